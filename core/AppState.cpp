@@ -1,0 +1,43 @@
+#include "core/AppState.h"
+
+namespace vorn {
+
+bool AppState::Start(const std::filesystem::path& settingsPath, std::string_view locale) {
+    programDirectory_ = settingsPath.parent_path();
+    settings_ = Settings(settingsPath);
+    if (!settings_.Exists()) return false;
+    std::string language = settings_.Language();
+    if (language.empty()) language = LanguageForLocale(locale);
+    languagePath_ = programDirectory_ / (language + ".lang");
+    startupFlag_ = true;
+    modelName_ = settings_.Model();
+    mcuVersion_ = "V01.00";
+    dataVersion_ = "D01.00";
+    zoneCount_ = ZoneCountFor(modelName_);
+    return true;
+}
+
+bool AppState::SwitchLanguage(std::string_view name) {
+    const auto candidate = programDirectory_ / (std::string(name) + ".lang");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) {
+        languagePath_ = candidate;
+        settings_.SetLanguage(candidate.stem().string());
+        return true;
+    }
+    settings_.SetLanguage("");
+    return false;
+}
+
+int AppState::ZoneCountFor(std::string_view model) {
+    return model == "RM350" || model == "RM430" ? 16 : 2;
+}
+
+std::string AppState::LanguageForLocale(std::string_view locale) {
+    // The Chinese (PRC) locale chooses Chinese; every other locale English.
+    const bool chinese = locale.starts_with("zh_CN") || locale.starts_with("zh-CN") ||
+                         locale.starts_with("Chinese (Simplified)_China");
+    return chinese ? "chinese" : "english";
+}
+
+}  // namespace vorn

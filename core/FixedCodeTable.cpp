@@ -1,0 +1,33 @@
+#include "core/FixedCodeTable.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/ImageMap.h"
+
+namespace vorn {
+namespace {
+
+constexpr std::array<std::uint32_t, 64> kCodes = {
+    0x775F57, 0x777557, 0x75DD57, 0x75F757, 0x7D5755, 0x7D7D55, 0x7FD555, 0x7FFF55,
+    0x5F555F, 0x5F7F5F, 0x5DD75F, 0x5DFD5F, 0x555D5D, 0x55775D, 0x57DF5D, 0x57F55D,
+    0xD75D77, 0xD77777, 0xD5DF77, 0xD5F577, 0xDD5575, 0xDD7F75, 0xDFD775, 0xDFFD75,
+    0xFF577F, 0xFF7D7F, 0xFDD57F, 0xFDFF7F, 0xF55F7D, 0xF5757D, 0xF7DD7D, 0xF7F77D,
+    0xF755D7, 0xF77FD7, 0xF5D7D7, 0xF5FDD7, 0xFD5DD5, 0xFD77D5, 0xFFDFD5, 0xFFF5D5,
+    0xDF5FDF, 0xDF75DF, 0xDDDDDF, 0xDDF7DF, 0xD557DD, 0xD57DDD, 0xD7D5DD, 0xD7FFDD,
+    0x5757F7, 0x577DF7, 0x55D5F7, 0x55FFF7, 0x5D5FF5, 0x5D75F5, 0x5FDDF5, 0x5FF7F5,
+    0x7F5DFF, 0x7F77FF, 0x7DDFFF, 0x7DF5FF, 0x7555FD, 0x757FFD, 0x77D7FD, 0x77FDFD,
+};
+
+}  // namespace
+
+void WriteFixedCodeTable(CodeplugImage& image) {
+    for (std::size_t i = 0; i < kCodes.size(); ++i) {
+        const std::size_t at = image_map::kFixedCodeTable + 3 * i;
+        image[at] = static_cast<std::uint8_t>(kCodes[i] >> 16);
+        image[at + 1] = static_cast<std::uint8_t>(kCodes[i] >> 8);
+        image[at + 2] = static_cast<std::uint8_t>(kCodes[i]);
+    }
+}
+
+}  // namespace vorn

@@ -35,7 +35,7 @@ const std::vector<CliCommand>& AllCommands();
 
 // Runs vorn-cli with the arguments after the program name; exeDirectory locates setting.ini
 // unless --settings PATH is given.
-int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory,
-           std::ostream& out, std::ostream& err);
+int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory, std::ostream& out,
+           std::ostream& err);
 
 }  // namespace vorn::cli

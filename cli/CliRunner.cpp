@@ -29,8 +29,8 @@ std::string ProcessLocale() {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory,
-           std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory, std::ostream& out,
+           std::ostream& err) {
     std::filesystem::path settingsPath = std::filesystem::path(exeDirectory) / "setting.ini";
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -167,7 +167,8 @@ bool IniFile::WriteText(std::string_view section, std::string_view key,
             continue;
         }
         if (!inSection) continue;
-        if (const auto existing = ParseKeyLine(lines[i]); existing && SameName(existing->key, key)) {
+        if (const auto existing = ParseKeyLine(lines[i]);
+            existing && SameName(existing->key, key)) {
             lines[i] = entry;
             replaced = true;
         } else if (!Trim(lines[i]).empty()) {

@@ -20,7 +20,9 @@ std::string LanguageTable::Raw(std::string_view section, std::string_view key,
     return SanitizeUtf8(IniFile(path_).ReadText(section, key, "", buffer));
 }
 
-std::string LanguageTable::Message(std::string_view key) const { return Section("String", key); }
+std::string LanguageTable::Message(std::string_view key) const {
+    return Section("String", key);
+}
 
 std::string LanguageTable::Section(std::string_view section, std::string_view key) const {
     return ReplaceEscapes(Raw(section, key, kTextBuffer));
@@ -45,8 +47,8 @@ DialogTexts LookUpDialogTexts(const LanguageTable& table, int dialogId,
     DialogTexts texts{table.Numbered("Resource", dialogId), {}};
     for (int id : controlIds) {
         auto text = table.Numbered("Resource", id);
-        texts.controls.emplace_back(id, text.empty() ? std::nullopt
-                                                     : std::optional<std::string>(std::move(text)));
+        texts.controls.emplace_back(
+            id, text.empty() ? std::nullopt : std::optional<std::string>(std::move(text)));
     }
     return texts;
 }

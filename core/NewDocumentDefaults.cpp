@@ -19,14 +19,15 @@ void WriteRadioInformation(CPcSoftwareDoc& document) {
     image[0x3A] = 0xAA;
 }
 
-void WriteFixedCodes(CPcSoftwareDoc& document) { WriteFixedCodeTable(document.Image()); }
+void WriteFixedCodes(CPcSoftwareDoc& document) {
+    WriteFixedCodeTable(document.Image());
+}
 
 }  // namespace
 
 const std::vector<SectionDefaults>& NewDocumentSections() {
     static const std::vector<SectionDefaults> sections = {
-        {"radio information", WriteRadioInformation},
-        {"fixed code table", WriteFixedCodes},
+        {"radio information", WriteRadioInformation}, {"fixed code table", WriteFixedCodes},
         // programmable keys
         // alert tones
         // option features

@@ -13,8 +13,8 @@
 namespace vorn {
 
 // One open codeplug: the working image that every editor reads and writes, the snapshot taken when
-// the start-up document was made, the fallback shown for a foreign file, the 64-byte file header and
-// the band limits derived from the image's band code.
+// the start-up document was made, the fallback shown for a foreign file, the 64-byte file header
+// and the band limits derived from the image's band code.
 class CPcSoftwareDoc {
 public:
     static constexpr std::size_t kHeaderSize = 64;

@@ -12,8 +12,8 @@ namespace {
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    auto name = path.filename().string() + ".tmp" + std::to_string(stamp) + "." +
-                std::to_string(counter++);
+    auto name =
+        path.filename().string() + ".tmp" + std::to_string(stamp) + "." + std::to_string(counter++);
     return path.parent_path() / name;
 }
 

@@ -2,11 +2,21 @@
 
 namespace vorn {
 
-std::string Settings::Language() const { return file_.ReadText("setup", "language", "", 261); }
-std::string Settings::Model() const { return file_.ReadText("setup", "model", "", 261); }
-int Settings::Basic() const { return file_.ReadInt("setup", "basic", 1); }
-int Settings::Com() const { return file_.ReadInt("setup", "com", 1); }
-int Settings::TestMode() const { return file_.ReadInt("setup", "testmode", 0); }
+std::string Settings::Language() const {
+    return file_.ReadText("setup", "language", "", 261);
+}
+std::string Settings::Model() const {
+    return file_.ReadText("setup", "model", "", 261);
+}
+int Settings::Basic() const {
+    return file_.ReadInt("setup", "basic", 1);
+}
+int Settings::Com() const {
+    return file_.ReadInt("setup", "com", 1);
+}
+int Settings::TestMode() const {
+    return file_.ReadInt("setup", "testmode", 0);
+}
 
 bool Settings::SetLanguage(const std::string& name) const {
     return file_.WriteText("setup", "language", name);
@@ -30,7 +40,9 @@ std::string Settings::BandData(int index, std::size_t bufferSize) const {
     return BandKey("data", index, bufferSize);
 }
 
-std::string Settings::BandText(int index) const { return BandKey("freq", index, 30); }
+std::string Settings::BandText(int index) const {
+    return BandKey("freq", index, 30);
+}
 
 std::string Settings::PortDevice(int port) const {
     return file_.ReadText("ports", "com" + std::to_string(port), "", 261);

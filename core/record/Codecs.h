@@ -16,7 +16,9 @@ namespace vorn {
 // The text encodings a record field can carry, for Encoded<Field<...>, Codec>.
 
 struct FrequencyCodec {
-    static std::string Read(std::span<const std::uint8_t, 4> bytes) { return FormatFrequency(bytes); }
+    static std::string Read(std::span<const std::uint8_t, 4> bytes) {
+        return FormatFrequency(bytes);
+    }
     static void Write(std::string_view text, std::span<std::uint8_t, 4> bytes) {
         EncodeFrequency(text, bytes);
     }

@@ -80,7 +80,9 @@ struct Encoded : Base {
 };
 
 template <class F>
-concept EncodedField = requires { typename F::CodecType; };
+concept EncodedField = requires {
+    typename F::CodecType;
+};
 
 // The fields of one record, in image order, so that checks and tests can walk them.
 template <class... Fields>
@@ -109,8 +111,9 @@ struct FieldList {
 };
 
 // A record layout declares kSize and Fields; this checks it where it is declared.
-#define VORN_CHECK_LAYOUT(Layout)                                                  \
-    static_assert(Layout::Fields::FitIn(Layout::kSize), #Layout ": a field lies outside the record"); \
+#define VORN_CHECK_LAYOUT(Layout)                               \
+    static_assert(Layout::Fields::FitIn(Layout::kSize),         \
+                  #Layout ": a field lies outside the record"); \
     static_assert(Layout::Fields::Disjoint(), #Layout ": two fields share bits")
 
 }  // namespace vorn

@@ -32,16 +32,12 @@ public:
     }
 
     template <class F>
-    void Set(std::string_view text) const
-        requires EncodedField<F>
-    {
+    void Set(std::string_view text) const requires EncodedField<F> {
         F::CodecType::Write(text, F::Bytes(data_));
     }
 
     template <class F>
-    void Set(std::uint32_t value) const
-        requires(!EncodedField<F>)
-    {
+    void Set(std::uint32_t value) const requires(!EncodedField<F>) {
         F::Set(data_, value);
     }
 

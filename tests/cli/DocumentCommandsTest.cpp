@@ -18,8 +18,8 @@ struct CliRun {
 class DocumentCommandsTest : public ::testing::Test {
 protected:
     DocumentCommandsTest() {
-        dir_.Write("setting.ini", std::string("[setup]\nmodel=RM310\nlanguage=english\n") +
-                                      test::kTestBandTable);
+        dir_.Write("setting.ini",
+                   std::string("[setup]\nmodel=RM310\nlanguage=english\n") + test::kTestBandTable);
         std::filesystem::copy_file(std::filesystem::path(VORN_DATA_DIR) / "english.lang",
                                    dir_.Path() / "english.lang");
     }
@@ -43,9 +43,8 @@ TEST_F(DocumentCommandsTest, NewThenInfoShowsTheRadioInformationBlock) {
 
     run = Cli({"info", File("radio.dat")});
     ASSERT_EQ(run.code, kExitOk) << run.err;
-    for (const char* expected :
-         {"RM310", "4 400-430MHz", "400.00000 - 430.00000 MHz", "2013-08-03 07:07:07", "V01.12",
-          "V01.00", "012345678901234"}) {
+    for (const char* expected : {"RM310", "4 400-430MHz", "400.00000 - 430.00000 MHz",
+                                 "2013-08-03 07:07:07", "V01.12", "V01.00", "012345678901234"}) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
     }
 }

@@ -105,7 +105,7 @@ TEST_F(DocumentTest, EmptyFileLoadsErasedSilentlyButAShortFileIsReported) {
     const auto cut = dir_.Write("cut.dat", FileContent(path).substr(0, 64 + 0x100));
     EXPECT_EQ(loaded.Load(cut), CPcSoftwareDoc::LoadResult::Short);
     ASSERT_EQ(messages_.History().size(), 1u);
-    EXPECT_EQ(loaded.Image()[0x08], 6);      // what the file holds is there
+    EXPECT_EQ(loaded.Image()[0x08], 6);       // what the file holds is there
     EXPECT_EQ(loaded.Image()[0x4580], 0xFF);  // the rest stays erased
 }
 
@@ -189,7 +189,9 @@ struct BandCase {
     int upper;
 };
 
-void PrintTo(const BandCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BandCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BandTableTest : public ::testing::TestWithParam<BandCase> {};
 
@@ -227,7 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"LowerCaseHexBandCode",
                  "[FreqRange]\ndata0=0\ndata1=0\ndata2=0\ndata3=0\ndata4=0\ndata5=0\n"
                  "data6=0400abCD\n",
-                 {6, 0x04, 0x00, 0xAB, 0xCD}, 40'000'000, 0}),
+                 {6, 0x04, 0x00, 0xAB, 0xCD},
+                 40'000'000,
+                 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BandTableTest, FindBandTakesTheLastMatchingEntry) {

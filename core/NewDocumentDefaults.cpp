@@ -2,6 +2,20 @@
 
 #include "core/FixedCodeTable.h"
 #include "core/PcSoftwareDoc.h"
+#include "core/sections/channel/ChannelDefaults.h"
+#include "core/sections/contact/ContactDefaults.h"
+#include "core/sections/digital/DigitalBasicSettings.h"
+#include "core/sections/emergency/EmergencyDefaults.h"
+#include "core/sections/scan/ScanListDefaults.h"
+#include "core/sections/sequence/EncodeSequenceDefaults.h"
+#include "core/sections/settings/AlertTones.h"
+#include "core/sections/settings/DisplayControl.h"
+#include "core/sections/settings/DtmfSystem.h"
+#include "core/sections/settings/EncryptionKeys.h"
+#include "core/sections/settings/FiveToneSystem.h"
+#include "core/sections/settings/OptionFeatures.h"
+#include "core/sections/settings/ProgrammableKeys.h"
+#include "core/sections/settings/QuickTexts.h"
 
 namespace vorn {
 namespace {
@@ -27,23 +41,24 @@ void WriteFixedCodes(CPcSoftwareDoc& document) {
 
 const std::vector<SectionDefaults>& NewDocumentSections() {
     static const std::vector<SectionDefaults> sections = {
-        {"radio information", WriteRadioInformation}, {"fixed code table", WriteFixedCodes},
-        // programmable keys
-        // alert tones
-        // option features
-        // digital basic settings
-        // scan lists
-        // digital emergency
-        // contacts
-        // receive group lists
-        // encryption keys
-        // zones and channels
-        // 5-tone system
-        // DTMF system
-        // analog emergency
-        // encode sequences
-        // quick text messages
-        // display control
+        {"radio information", WriteRadioInformation},
+        {"fixed code table", WriteFixedCodes},
+        {"programmable keys", ProgrammableKeys::WriteDefaults},
+        {"alert tones", AlertTones::WriteDefaults},
+        {"option features", OptionFeatures::WriteDefaults},
+        {"digital basic settings", WriteDigitalBasicSettingsDefaults},
+        {"scan lists", WriteScanListDefaults},
+        {"digital emergency", WriteDigitalEmergencyDefaults},
+        {"contacts", WriteContactDefaults},
+        {"receive group lists", WriteReceiveGroupDefaults},
+        {"encryption keys", EncryptionKeys::WriteDefaults},
+        {"zones and channels", WriteZonesAndChannelsDefaults},
+        {"5-tone system", FiveToneSystem::WriteDefaults},
+        {"DTMF system", DtmfSystem::WriteDefaults},
+        {"analog emergency", WriteAnalogEmergencyDefaults},
+        {"encode sequences", WriteEncodeSequenceDefaults},
+        {"quick text messages", QuickTexts::WriteDefaults},
+        {"display control", DisplayControl::WriteDefaults},
     };
     return sections;
 }

@@ -1,12 +1,14 @@
 #include "core/Settings.h"
 
+#include "core/Utf8.h"
+
 namespace vorn {
 
 std::string Settings::Language() const {
-    return file_.ReadText("setup", "language", "", 261);
+    return SanitizeUtf8(file_.ReadText("setup", "language", "", 261));
 }
 std::string Settings::Model() const {
-    return file_.ReadText("setup", "model", "", 261);
+    return SanitizeUtf8(file_.ReadText("setup", "model", "", 261));
 }
 int Settings::Basic() const {
     return file_.ReadInt("setup", "basic", 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/PcSoftwareDoc.h"
 #include "tests/core/TestDocument.h"
 
 namespace vorn {
@@ -67,6 +68,39 @@ TEST(AppStateTest, SwitchingToAMissingLanguageKeepsTheTextsAndClearsTheSetting) 
     EXPECT_FALSE(app.SwitchLanguage("klingon"));
     EXPECT_EQ(app.Text("IDS_OFF"), "关");
     EXPECT_EQ(app.Config().Language(), "");
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST(AppStateTest, BrokenSettingsLinesGiveTheDefaults) {
+    test::TempDir dir;
+    AppState app;
+    ASSERT_TRUE(app.Start(dir.Write("setting.ini",
+                                    "\xEF\xBB\xBFgarbage before any section\n"
+                                    "[setup\n"
+                                    "[setup]\n"
+                                    "model=RM\xFF\xFE\n"
+                                    "basic\n"
+                                    "com=\n"
+                                    "language=" +
+                                        std::string(5000, 'x') +
+                                        "\n"
+                                        "[FreqRange]\n"
+                                        "data0=zz\n"),
+                          "C"));
+    EXPECT_EQ(app.ModelName(), "RM\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(app.Config().Basic(), 1);
+    EXPECT_EQ(app.Config().Com(), 0);  // present but empty reads as 0, as a profile read does
+    EXPECT_EQ(app.Config().Language().size(), 260u);
+    ScriptedMessages messages;
+    CPcSoftwareDoc doc(app, messages);
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.FindBand(), 0);
+    EXPECT_EQ(doc.LowerLimit(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "core/sections/contact/ReceiveGroupRecord.h"
+
+#include <algorithm>
+
+#include "core/sections/contact/ContactLayout.h"
+
+namespace vorn {
+
+int ReceiveGroupRecord::MemberCount() const {
+    const auto count = view_.Get<ReceiveGroupLayout::GroupMemberCount>();
+    return count <= ReceiveGroupLayout::kMaxMembers ? static_cast<int>(count) : 0;
+}
+
+std::vector<int> ReceiveGroupRecord::Members() const {
+    std::vector<int> members;
+    const auto bytes = view_.BytesOf<ReceiveGroupLayout::GroupMembers>();
+    const int count = MemberCount();
+    for (int i = 0; i < count; ++i) {
+        const int member = bytes[i];
+        if (member < 1 || member > ContactLayout::kContacts) break;
+        members.push_back(member);
+    }
+    return members;
+}
+
+void ReceiveGroupRecord::SetMembers(const std::vector<int>& members) const {
+    auto bytes = view_.BytesOf<ReceiveGroupLayout::GroupMembers>();
+    const std::size_t count =
+        std::min<std::size_t>(members.size(), ReceiveGroupLayout::kMaxMembers);
+    std::fill(bytes.begin(), bytes.end(), 0);
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(members[i]);
+    view_.Set<ReceiveGroupLayout::GroupMemberCount>(static_cast<std::uint32_t>(count));
+}
+
+}  // namespace vorn

@@ -1,0 +1,54 @@
+#include "core/sections/emergency/DigitalEmergencyRecord.h"
+
+#include "core/sections/channel/ChannelArea.h"
+#include "core/sections/emergency/EmergencyChoices.h"
+
+namespace vorn {
+
+using L = DigitalEmergencyLayout;
+
+DigitalEmergencyRecord::DigitalEmergencyRecord(CodeplugImage& image, int zoneCount)
+    : view_(image, L::Address()), zoneCount_(ClampZoneLimit(zoneCount)) {}
+
+ChannelPosition DigitalEmergencyRecord::Revert() const {
+    const auto zone = view_.Get<L::RevertZone>();
+    const auto channel = view_.Get<L::RevertChannel>();
+    const bool zoneValid = zone >= 1 && zone <= static_cast<std::uint32_t>(zoneCount_);
+    const bool channelValid =
+        channel >= 1 && channel <= static_cast<std::uint32_t>(ChannelLayout::kChannelsPerZone);
+    return {zoneValid ? static_cast<int>(zone) : 0, channelValid ? static_cast<int>(channel) : 0};
+}
+
+void DigitalEmergencyRecord::SetRevert(ChannelPosition position) const {
+    view_.Set<L::RevertZone>(static_cast<std::uint32_t>(position.zone));
+    view_.Set<L::RevertChannel>(static_cast<std::uint32_t>(position.channel));
+}
+
+void DigitalEmergencyRecord::ClearRevert() const {
+    view_.Set<L::RevertEnabled>(0);
+    SetRevert({0, 0});
+}
+
+DigitalEmergencyEnabling DigitalEmergencyRecord::Enabling() const {
+    if (view_.Get<L::EmergencyType>() == emergency_choice::kTypeOff) return {};
+    DigitalEmergencyEnabling enabling;
+    enabling.mode = true;
+    enabling.revertSwitch = true;
+    enabling.revertChannel = view_.Get<L::RevertEnabled>() == 1;
+    enabling.cycleCount = true;
+    enabling.cycleTimes = view_.Get<L::EmergencyMode>() == emergency_choice::kModeWithCycleTimes;
+    return enabling;
+}
+
+void DigitalEmergencyRecord::WriteDefaults() const {
+    view_.Set<L::EmergencyType>(emergency_choice::kTypeOff);
+    view_.Set<L::EmergencyMode>(0);
+    view_.Set<L::RevertEnabled>(0);
+    view_.Set<L::AlarmCycleCount>(1);
+    view_.Set<L::TxCycleTime>(10);
+    view_.Set<L::RxCycleTime>(10);
+    view_.Set<L::RevertZone>(1);
+    view_.Set<L::EmergencyId>("1000001");
+}
+
+}  // namespace vorn

@@ -1,0 +1,137 @@
+#include "core/sections/scan/ScanListRecord.h"
+
+#include <algorithm>
+
+#include "core/sections/channel/ChannelArea.h"
+#include "core/sections/channel/ChannelLayout.h"
+#include "core/sections/scan/RecordReader.h"
+#include "core/sections/scan/ScanListChoices.h"
+
+namespace vorn {
+
+using L = ScanListLayout;
+
+namespace {
+
+constexpr std::uint8_t kNoMember = 0xFF;
+constexpr int kDefaultDwellTime = 12;     // 3.00 s
+constexpr int kDefaultScanBackTime = 20;  // 2.0 s
+
+template <class ZoneField, class ChannelField>
+ChannelPosition ReadPair(const CodeplugImage& image, int list) {
+    const auto at = L::Address(list);
+    return {static_cast<int>(ReadField<ZoneField>(image, at)),
+            static_cast<int>(ReadField<ChannelField>(image, at))};
+}
+
+}  // namespace
+
+bool IsChannelPosition(ChannelPosition position, int zoneLimit) {
+    return position.zone >= 1 && position.zone <= ClampZoneLimit(zoneLimit) &&
+           position.channel >= 1 && position.channel <= ChannelLayout::kChannelsPerZone;
+}
+
+ChannelPosition ReadScanMemberSlot(const CodeplugImage& image, int list, int slot) {
+    if (!IsScanList(list) || slot < 0 || slot >= L::kMemberCount) return {};
+    const auto pairs = L::ScanMembers::Bytes(image.data() + L::Address(list));
+    return {pairs[2 * slot], pairs[2 * slot + 1]};
+}
+
+std::vector<ChannelPosition> ReadScanMembers(const CodeplugImage& image, int list, int zoneLimit) {
+    std::vector<ChannelPosition> members;
+    for (int slot = 0; slot < L::kMemberCount; ++slot) {
+        const auto member = ReadScanMemberSlot(image, list, slot);
+        if (IsChannelPosition(member, zoneLimit)) members.push_back(member);
+    }
+    return members;
+}
+
+ChannelPosition ReadScanReference(const CodeplugImage& image, int list, ScanChannelSlot slot) {
+    if (!IsScanList(list)) return {};
+    switch (slot) {
+        case ScanChannelSlot::Priority1:
+            return ReadPair<L::Priority1Zone, L::Priority1Channel>(image, list);
+        case ScanChannelSlot::Priority2:
+            return ReadPair<L::Priority2Zone, L::Priority2Channel>(image, list);
+        case ScanChannelSlot::Designated:
+            break;
+    }
+    return ReadPair<L::DesignatedZone, L::DesignatedChannel>(image, list);
+}
+
+ScanListRecord::ScanListRecord(CodeplugImage& image, int list)
+    : image_(image), view_(image, L::Address(list)), list_(list) {}
+
+ChannelPosition ScanListRecord::MemberSlot(int slot) const {
+    return ReadScanMemberSlot(image_, list_, slot);
+}
+
+void ScanListRecord::SetMemberSlot(int slot, ChannelPosition position) const {
+    if (slot < 0 || slot >= L::kMemberCount) return;
+    const auto pairs = view_.BytesOf<L::ScanMembers>();
+    pairs[2 * slot] = static_cast<std::uint8_t>(position.zone);
+    pairs[2 * slot + 1] = static_cast<std::uint8_t>(position.channel);
+}
+
+std::vector<ChannelPosition> ScanListRecord::Members(int zoneLimit) const {
+    return ReadScanMembers(image_, list_, zoneLimit);
+}
+
+ChannelPosition ScanListRecord::StoredReference(ScanChannelSlot slot) const {
+    return ReadScanReference(image_, list_, slot);
+}
+
+ChannelPosition ScanListRecord::Reference(ScanChannelSlot slot, int zoneLimit) const {
+    const auto stored = StoredReference(slot);
+    return IsChannelPosition(stored, zoneLimit) ? stored : ChannelPosition{};
+}
+
+void ScanListRecord::SetReference(ScanChannelSlot slot, ChannelPosition position) const {
+    const auto zone = static_cast<std::uint32_t>(position.zone);
+    const auto channel = static_cast<std::uint32_t>(position.channel);
+    switch (slot) {
+        case ScanChannelSlot::Priority1:
+            view_.Set<L::Priority1Zone>(zone);
+            view_.Set<L::Priority1Channel>(channel);
+            return;
+        case ScanChannelSlot::Priority2:
+            view_.Set<L::Priority2Zone>(zone);
+            view_.Set<L::Priority2Channel>(channel);
+            return;
+        case ScanChannelSlot::Designated:
+            view_.Set<L::DesignatedZone>(zone);
+            view_.Set<L::DesignatedChannel>(channel);
+            return;
+    }
+}
+
+int ScanListRecord::RevertChannelPosition() const {
+    return scan_choice::RevertChannelPosition(view_.Get<L::RevertChannel>());
+}
+
+void ScanListRecord::SetRevertChannelPosition(int position) const {
+    view_.Set<L::RevertChannel>(scan_choice::RevertChannelStored(position));
+}
+
+void ScanListRecord::WriteDefaults() const {
+    view_.Set<L::PriorityType1>(0);
+    view_.Set<L::PriorityType2>(0);
+    view_.Set<L::IncludeCurrentChannel>(0);
+    view_.Set<L::NuisanceDelete>(1);
+    view_.Set<L::NuisanceReset>(1);
+    view_.Set<L::ScanIndicator>(0);
+    for (auto slot :
+         {ScanChannelSlot::Priority1, ScanChannelSlot::Priority2, ScanChannelSlot::Designated}) {
+        SetReference(slot, {1, 1});
+    }
+    view_.Set<L::RevertChannel>(0);
+    view_.Set<L::RxDwellTime>(kDefaultDwellTime);
+    view_.Set<L::TxDwellTime>(kDefaultDwellTime);
+    view_.Set<L::ScanBackTimeA>(kDefaultScanBackTime);
+    view_.Set<L::ScanBackTimeB>(kDefaultScanBackTime);
+    view_.Set<L::Talkback>(0);
+    const auto members = view_.BytesOf<L::ScanMembers>();
+    std::fill(members.begin(), members.end(), kNoMember);
+}
+
+}  // namespace vorn

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+#include "core/record/Field.h"
+
+namespace vorn {
+
+// One encode sequence, 13 bytes; sequence n (1..16) at 0x7143 + 13 * n, so the table fills
+// 0x7150..0x721F. The code's encoding depends on the type: see SequenceCode.h.
+struct EncodeSequenceLayout {
+    static constexpr std::size_t kSize = 13;
+    static constexpr int kCount = 16;
+    static constexpr std::size_t kCodeSize = 12;
+
+    using Code = Field<0x00, kCodeSize>;
+    using Type = Field<0x0C, 1>;  // 0 = DTMF, anything else = 5-tone (written as 1)
+
+    using Fields = FieldList<Code, Type>;
+
+    static constexpr std::size_t Address(int sequence) {
+        return 0x7143 + 13 * static_cast<std::size_t>(sequence);
+    }
+};
+VORN_CHECK_LAYOUT(EncodeSequenceLayout);
+
+}  // namespace vorn

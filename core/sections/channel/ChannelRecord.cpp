@@ -8,72 +8,71 @@ using L = ChannelLayout;
 namespace choice = channel_choice;
 
 ChannelRecord::ChannelRecord(CodeplugImage& image, int zone, int channel)
-    : view_(image, L::Address(zone, channel)), zone_(zone), channel_(channel) {}
+    : RecordView(image, L::Address(zone, channel)), zone_(zone), channel_(channel) {}
 
 bool ChannelRecord::Exists() const {
     return !Name().empty();
 }
 
 int ChannelRecord::ChannelMode() const {
-    return choice::ChannelModeIndex(view_.Get<L::ChannelMode>());
+    return choice::ChannelModeIndex(Get<L::ChannelMode>());
 }
 void ChannelRecord::SetChannelMode(int index) const {
-    view_.Set<L::ChannelMode>(choice::ChannelModeStored(index));
+    Set<L::ChannelMode>(choice::ChannelModeStored(index));
 }
 int ChannelRecord::Power() const {
-    return choice::PowerIndex(view_.Get<L::Power>());
+    return choice::PowerIndex(Get<L::Power>());
 }
 void ChannelRecord::SetPower(int index) const {
-    view_.Set<L::Power>(choice::PowerStored(index));
+    Set<L::Power>(choice::PowerStored(index));
 }
 int ChannelRecord::AnalogBclMode() const {
-    return choice::AnalogBclModeIndex(view_.Get<L::AnalogBclMode>());
+    return choice::AnalogBclModeIndex(Get<L::AnalogBclMode>());
 }
 void ChannelRecord::SetAnalogBclMode(int index) const {
-    view_.Set<L::AnalogBclMode>(choice::AnalogBclModeStored(index));
+    Set<L::AnalogBclMode>(choice::AnalogBclModeStored(index));
 }
 int ChannelRecord::PoliteMode() const {
-    return choice::PoliteModeIndex(view_.Get<L::PoliteMode>());
+    return choice::PoliteModeIndex(Get<L::PoliteMode>());
 }
 void ChannelRecord::SetPoliteMode(int index) const {
-    view_.Set<L::PoliteMode>(choice::PoliteModeStored(index));
+    Set<L::PoliteMode>(choice::PoliteModeStored(index));
 }
 
 int ChannelRecord::ColorCode(ChannelDirection direction) const {
-    return choice::ColorCodeIndex(direction == ChannelDirection::Rx ? view_.Get<L::RxColorCode>()
-                                                                    : view_.Get<L::TxColorCode>());
+    return choice::ColorCodeIndex(direction == ChannelDirection::Rx ? Get<L::RxColorCode>()
+                                                                    : Get<L::TxColorCode>());
 }
 void ChannelRecord::SetColorCode(ChannelDirection direction, int index) const {
     if (direction == ChannelDirection::Rx) {
-        view_.Set<L::RxColorCode>(choice::ColorCodeStored(index));
+        Set<L::RxColorCode>(choice::ColorCodeStored(index));
     } else {
-        view_.Set<L::TxColorCode>(choice::ColorCodeStored(index));
+        Set<L::TxColorCode>(choice::ColorCodeStored(index));
     }
 }
 
 std::string ChannelRecord::Frequency(ChannelDirection direction) const {
-    return direction == ChannelDirection::Rx ? view_.Get<L::RxFrequency>()
-                                             : view_.Get<L::TxFrequency>();
+    return direction == ChannelDirection::Rx ? Get<L::RxFrequency>() : Get<L::TxFrequency>();
 }
 void ChannelRecord::SetFrequency(ChannelDirection direction, std::string_view text) const {
     if (direction == ChannelDirection::Rx) {
-        view_.Set<L::RxFrequency>(text);
+        Set<L::RxFrequency>(text);
     } else {
-        view_.Set<L::TxFrequency>(text);
+        Set<L::TxFrequency>(text);
     }
 }
 
 std::string ChannelRecord::Tone(ChannelDirection direction, std::string_view noneText) const {
-    return direction == ChannelDirection::Rx ? FormatTone(view_.BytesOf<L::RxTone>(), noneText)
-                                             : FormatTone(view_.BytesOf<L::TxTone>(), noneText);
+    return direction == ChannelDirection::Rx ? FormatTone(BytesOf<L::RxTone>(), noneText)
+                                             : FormatTone(BytesOf<L::TxTone>(), noneText);
 }
 void ChannelRecord::SetTone(ChannelDirection direction, std::string_view text) const {
     if (direction == ChannelDirection::Rx) {
-        EncodeTone(text, view_.BytesOf<L::RxTone>(), view_.BytesOf<L::RxToneCoefficientA>(),
-                   view_.BytesOf<L::RxToneCoefficientB>());
+        EncodeTone(text, BytesOf<L::RxTone>(), BytesOf<L::RxToneCoefficientA>(),
+                   BytesOf<L::RxToneCoefficientB>());
     } else {
-        EncodeTone(text, view_.BytesOf<L::TxTone>(), view_.BytesOf<L::TxToneCoefficientA>(),
-                   view_.BytesOf<L::TxToneCoefficientB>());
+        EncodeTone(text, BytesOf<L::TxTone>(), BytesOf<L::TxToneCoefficientA>(),
+                   BytesOf<L::TxToneCoefficientB>());
     }
 }
 
@@ -84,23 +83,23 @@ void ChannelRecord::WriteDefaults(std::string_view defaultFrequency) const {
     SetTone(ChannelDirection::Tx, "");
     SetChannelMode(choice::kModeDigital);
     SetPower(2);
-    view_.Set<L::BandWidth>(3);
-    view_.Set<L::AutoScan>(0);
+    Set<L::BandWidth>(3);
+    Set<L::AutoScan>(0);
     SetColorCode(ChannelDirection::Rx, 0);
     SetColorCode(ChannelDirection::Tx, 0);
     SetReference<L::RxGroupList>(1);
     SetReference<L::TxContact>(1);
     SetAnalogBclMode(2);
     SetPoliteMode(3);
-    view_.Set<L::BeatShift>(0);
-    view_.Set<L::TailReversal>(1);
-    view_.Set<L::ToneTailEnable>(1);
+    Set<L::BeatShift>(0);
+    Set<L::TailReversal>(1);
+    Set<L::ToneTailEnable>(1);
     SetReference<L::ScanList>(0);
     SetReference<L::EncryptList>(0);
     SetReference<L::PttOnCode>(0);
     SetReference<L::PttOffCode>(0);
     SetReference<L::DecodeSequence>(0);
-    view_.Set<L::ChannelType>(1);
+    Set<L::ChannelType>(1);
 }
 
 }  // namespace vorn

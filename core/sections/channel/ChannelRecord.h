@@ -18,7 +18,7 @@ enum class ChannelDirection { Rx, Tx };
 // Channel k of zone z in the working image. Plain fields are read and written through
 // Get<ChannelLayout::X>() and Set<ChannelLayout::X>(value); the accessors below carry the rules
 // of the fields whose stored value is not the value the editor shows.
-class ChannelRecord {
+class ChannelRecord : public RecordView<ChannelLayout> {
 public:
     static constexpr int kReceiveGroupLists = 16;
     static constexpr int kContacts = 200;
@@ -31,19 +31,10 @@ public:
 
     int Zone() const { return zone_; }
     int Channel() const { return channel_; }
-    const RecordView<ChannelLayout>& View() const { return view_; }
+    const RecordView<ChannelLayout>& View() const { return *this; }
 
-    template <class F>
-    auto Get() const {
-        return view_.Get<F>();
-    }
-    template <class F, class Value>
-    void Set(Value value) const {
-        view_.Set<F>(value);
-    }
-
-    std::string Name() const { return view_.Get<ChannelLayout::ChannelName>(); }
-    void SetName(std::string_view name) const { view_.Set<ChannelLayout::ChannelName>(name); }
+    std::string Name() const { return Get<ChannelLayout::ChannelName>(); }
+    void SetName(std::string_view name) const { Set<ChannelLayout::ChannelName>(name); }
     bool Exists() const;
 
     // List positions of the coded choices (ChannelChoices.h); -1 when the stored value has none.
@@ -72,11 +63,11 @@ public:
     // DecodeSequence) as the number it refers to, 0 for none; writing 0 writes none.
     template <class F>
     int Reference() const {
-        return ReadReference(view_.Get<F>(), ReferenceCount<F>());
+        return ReadReference(Get<F>(), ReferenceCount<F>());
     }
     template <class F>
     void SetReference(int number) const {
-        view_.Set<F>(StoredReference(number, ReferenceCount<F>()));
+        Set<F>(StoredReference(number, ReferenceCount<F>()));
     }
 
     template <class F>
@@ -96,7 +87,6 @@ public:
     void WriteDefaults(std::string_view defaultFrequency) const;
 
 private:
-    RecordView<ChannelLayout> view_;
     int zone_;
     int channel_;
 };

@@ -19,53 +19,53 @@ int PositionOrNone(std::uint32_t stored) {
 
 }  // namespace
 
-AnalogEmergencyRecord::AnalogEmergencyRecord(CodeplugImage& image) : view_(image, L::Address()) {}
+AnalogEmergencyRecord::AnalogEmergencyRecord(CodeplugImage& image)
+    : RecordView(image, L::Address()) {}
 
 ChannelPosition AnalogEmergencyRecord::Revert() const {
-    return {PositionOrNone(view_.Get<L::RevertZone>()),
-            PositionOrNone(view_.Get<L::RevertChannel>())};
+    return {PositionOrNone(Get<L::RevertZone>()), PositionOrNone(Get<L::RevertChannel>())};
 }
 
 void AnalogEmergencyRecord::SetRevert(ChannelPosition position) const {
-    view_.Set<L::RevertZone>(static_cast<std::uint32_t>(position.zone));
-    view_.Set<L::RevertChannel>(static_cast<std::uint32_t>(position.channel));
+    Set<L::RevertZone>(static_cast<std::uint32_t>(position.zone));
+    Set<L::RevertChannel>(static_cast<std::uint32_t>(position.channel));
 }
 
 void AnalogEmergencyRecord::ClearRevert() const {
-    view_.Set<L::RevertEnabled>(0);
+    Set<L::RevertEnabled>(0);
     SetRevert({0, 0});
 }
 
 int AnalogEmergencyRecord::AlarmToneTimeMs() const {
-    return static_cast<int>(view_.Get<L::AlarmToneTime>()) * choice::kToneTimeUnitMs;
+    return static_cast<int>(Get<L::AlarmToneTime>()) * choice::kToneTimeUnitMs;
 }
 
 void AnalogEmergencyRecord::SetAlarmToneTimeMs(int milliseconds) const {
     // Held to the editor's range so that a large value cannot wrap around in the byte.
     const int held =
         std::clamp(milliseconds, choice::kToneTimeMinimumMs, choice::kToneTimeMaximumMs);
-    view_.Set<L::AlarmToneTime>(static_cast<std::uint32_t>(held / choice::kToneTimeUnitMs));
+    Set<L::AlarmToneTime>(static_cast<std::uint32_t>(held / choice::kToneTimeUnitMs));
 }
 
 int AnalogEmergencyRecord::EncodeSequencePosition() const {
-    return choice::EncodeSequencePosition(view_.Get<L::EncodeSequence>());
+    return choice::EncodeSequencePosition(Get<L::EncodeSequence>());
 }
 
 void AnalogEmergencyRecord::SetEncodeSequencePosition(int position) const {
-    view_.Set<L::EncodeSequence>(choice::EncodeSequenceStored(position));
+    Set<L::EncodeSequence>(choice::EncodeSequenceStored(position));
 }
 
 void AnalogEmergencyRecord::WriteDefaults() const {
-    view_.Set<L::CycleMode>(3);
-    view_.Set<L::SecretAlarm>(0);
-    view_.Set<L::RevertEnabled>(0);
-    view_.Set<L::AlarmToneWhileTx>(0);
-    view_.Set<L::EncodeSequenceSent>(0);
-    view_.Set<L::AlarmCycleCount>(1);
-    view_.Set<L::TxCycleTime>(10);
-    view_.Set<L::RxCycleTime>(10);
+    Set<L::CycleMode>(3);
+    Set<L::SecretAlarm>(0);
+    Set<L::RevertEnabled>(0);
+    Set<L::AlarmToneWhileTx>(0);
+    Set<L::EncodeSequenceSent>(0);
+    Set<L::AlarmCycleCount>(1);
+    Set<L::TxCycleTime>(10);
+    Set<L::RxCycleTime>(10);
     SetAlarmToneTimeMs(1000);
-    view_.Set<L::EncodeSequence>(1);
+    Set<L::EncodeSequence>(1);
 }
 
 }  // namespace vorn

@@ -10,18 +10,9 @@ namespace vorn {
 // The analog emergency record of the working image. Plain fields through
 // Get<AnalogEmergencyLayout::X>() and Set<...>(value); the four switches read 1 for on (the
 // layout undoes their inverted storage).
-class AnalogEmergencyRecord {
+class AnalogEmergencyRecord : public RecordView<AnalogEmergencyLayout> {
 public:
     explicit AnalogEmergencyRecord(CodeplugImage& image);
-
-    template <class F>
-    auto Get() const {
-        return view_.Get<F>();
-    }
-    template <class F, class Value>
-    void Set(Value value) const {
-        view_.Set<F>(value);
-    }
 
     // The revert channel; a zone or channel outside 1..16 reads as 0.
     ChannelPosition Revert() const;
@@ -44,7 +35,6 @@ public:
     void WriteDefaults() const;
 
 private:
-    RecordView<AnalogEmergencyLayout> view_;
 };
 
 }  // namespace vorn

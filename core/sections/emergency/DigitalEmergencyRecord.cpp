@@ -8,11 +8,11 @@ namespace vorn {
 using L = DigitalEmergencyLayout;
 
 DigitalEmergencyRecord::DigitalEmergencyRecord(CodeplugImage& image, int zoneCount)
-    : view_(image, L::Address()), zoneCount_(ClampZoneLimit(zoneCount)) {}
+    : RecordView(image, L::Address()), zoneCount_(ClampZoneLimit(zoneCount)) {}
 
 ChannelPosition DigitalEmergencyRecord::Revert() const {
-    const auto zone = view_.Get<L::RevertZone>();
-    const auto channel = view_.Get<L::RevertChannel>();
+    const auto zone = Get<L::RevertZone>();
+    const auto channel = Get<L::RevertChannel>();
     const bool zoneValid = zone >= 1 && zone <= static_cast<std::uint32_t>(zoneCount_);
     const bool channelValid =
         channel >= 1 && channel <= static_cast<std::uint32_t>(ChannelLayout::kChannelsPerZone);
@@ -20,35 +20,35 @@ ChannelPosition DigitalEmergencyRecord::Revert() const {
 }
 
 void DigitalEmergencyRecord::SetRevert(ChannelPosition position) const {
-    view_.Set<L::RevertZone>(static_cast<std::uint32_t>(position.zone));
-    view_.Set<L::RevertChannel>(static_cast<std::uint32_t>(position.channel));
+    Set<L::RevertZone>(static_cast<std::uint32_t>(position.zone));
+    Set<L::RevertChannel>(static_cast<std::uint32_t>(position.channel));
 }
 
 void DigitalEmergencyRecord::ClearRevert() const {
-    view_.Set<L::RevertEnabled>(0);
+    Set<L::RevertEnabled>(0);
     SetRevert({0, 0});
 }
 
 DigitalEmergencyEnabling DigitalEmergencyRecord::Enabling() const {
-    if (view_.Get<L::EmergencyType>() == emergency_choice::kTypeOff) return {};
+    if (Get<L::EmergencyType>() == emergency_choice::kTypeOff) return {};
     DigitalEmergencyEnabling enabling;
     enabling.mode = true;
     enabling.revertSwitch = true;
-    enabling.revertChannel = view_.Get<L::RevertEnabled>() == 1;
+    enabling.revertChannel = Get<L::RevertEnabled>() == 1;
     enabling.cycleCount = true;
-    enabling.cycleTimes = view_.Get<L::EmergencyMode>() == emergency_choice::kModeWithCycleTimes;
+    enabling.cycleTimes = Get<L::EmergencyMode>() == emergency_choice::kModeWithCycleTimes;
     return enabling;
 }
 
 void DigitalEmergencyRecord::WriteDefaults() const {
-    view_.Set<L::EmergencyType>(emergency_choice::kTypeOff);
-    view_.Set<L::EmergencyMode>(0);
-    view_.Set<L::RevertEnabled>(0);
-    view_.Set<L::AlarmCycleCount>(1);
-    view_.Set<L::TxCycleTime>(10);
-    view_.Set<L::RxCycleTime>(10);
-    view_.Set<L::RevertZone>(1);
-    view_.Set<L::EmergencyId>("1000001");
+    Set<L::EmergencyType>(emergency_choice::kTypeOff);
+    Set<L::EmergencyMode>(0);
+    Set<L::RevertEnabled>(0);
+    Set<L::AlarmCycleCount>(1);
+    Set<L::TxCycleTime>(10);
+    Set<L::RxCycleTime>(10);
+    Set<L::RevertZone>(1);
+    Set<L::EmergencyId>("1000001");
 }
 
 }  // namespace vorn

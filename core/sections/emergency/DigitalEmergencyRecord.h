@@ -24,19 +24,10 @@ struct DigitalEmergencyEnabling {
 
 // The digital emergency record of the working image. Plain fields through
 // Get<DigitalEmergencyLayout::X>() and Set<...>(value).
-class DigitalEmergencyRecord {
+class DigitalEmergencyRecord : public RecordView<DigitalEmergencyLayout> {
 public:
     // zoneCount: the model's zone count; a revert zone beyond it reads as none.
     DigitalEmergencyRecord(CodeplugImage& image, int zoneCount);
-
-    template <class F>
-    auto Get() const {
-        return view_.Get<F>();
-    }
-    template <class F, class Value>
-    void Set(Value value) const {
-        view_.Set<F>(value);
-    }
 
     // The revert channel; a zone or channel outside its range reads as 0.
     ChannelPosition Revert() const;
@@ -44,9 +35,9 @@ public:
     // Revert switch off and the revert channel (0, 0).
     void ClearRevert() const;
 
-    std::string EmergencyId() const { return view_.Get<DigitalEmergencyLayout::EmergencyId>(); }
+    std::string EmergencyId() const { return Get<DigitalEmergencyLayout::EmergencyId>(); }
     void SetEmergencyId(std::string_view digits) const {
-        view_.Set<DigitalEmergencyLayout::EmergencyId>(digits);
+        Set<DigitalEmergencyLayout::EmergencyId>(digits);
     }
 
     DigitalEmergencyEnabling Enabling() const;
@@ -56,7 +47,6 @@ public:
     void WriteDefaults() const;
 
 private:
-    RecordView<DigitalEmergencyLayout> view_;
     int zoneCount_;
 };
 

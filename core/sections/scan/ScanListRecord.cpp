@@ -60,7 +60,7 @@ ChannelPosition ReadScanReference(const CodeplugImage& image, int list, ScanChan
 }
 
 ScanListRecord::ScanListRecord(CodeplugImage& image, int list)
-    : image_(image), view_(image, L::Address(list)), list_(list) {}
+    : RecordView(image, L::Address(list)), image_(image), list_(list) {}
 
 ChannelPosition ScanListRecord::MemberSlot(int slot) const {
     return ReadScanMemberSlot(image_, list_, slot);
@@ -68,7 +68,7 @@ ChannelPosition ScanListRecord::MemberSlot(int slot) const {
 
 void ScanListRecord::SetMemberSlot(int slot, ChannelPosition position) const {
     if (slot < 0 || slot >= L::kMemberCount) return;
-    const auto pairs = view_.BytesOf<L::ScanMembers>();
+    const auto pairs = BytesOf<L::ScanMembers>();
     pairs[2 * slot] = static_cast<std::uint8_t>(position.zone);
     pairs[2 * slot + 1] = static_cast<std::uint8_t>(position.channel);
 }
@@ -91,46 +91,46 @@ void ScanListRecord::SetReference(ScanChannelSlot slot, ChannelPosition position
     const auto channel = static_cast<std::uint32_t>(position.channel);
     switch (slot) {
         case ScanChannelSlot::Priority1:
-            view_.Set<L::Priority1Zone>(zone);
-            view_.Set<L::Priority1Channel>(channel);
+            Set<L::Priority1Zone>(zone);
+            Set<L::Priority1Channel>(channel);
             return;
         case ScanChannelSlot::Priority2:
-            view_.Set<L::Priority2Zone>(zone);
-            view_.Set<L::Priority2Channel>(channel);
+            Set<L::Priority2Zone>(zone);
+            Set<L::Priority2Channel>(channel);
             return;
         case ScanChannelSlot::Designated:
-            view_.Set<L::DesignatedZone>(zone);
-            view_.Set<L::DesignatedChannel>(channel);
+            Set<L::DesignatedZone>(zone);
+            Set<L::DesignatedChannel>(channel);
             return;
     }
 }
 
 int ScanListRecord::RevertChannelPosition() const {
-    return scan_choice::RevertChannelPosition(view_.Get<L::RevertChannel>());
+    return scan_choice::RevertChannelPosition(Get<L::RevertChannel>());
 }
 
 void ScanListRecord::SetRevertChannelPosition(int position) const {
-    view_.Set<L::RevertChannel>(scan_choice::RevertChannelStored(position));
+    Set<L::RevertChannel>(scan_choice::RevertChannelStored(position));
 }
 
 void ScanListRecord::WriteDefaults() const {
-    view_.Set<L::PriorityType1>(0);
-    view_.Set<L::PriorityType2>(0);
-    view_.Set<L::IncludeCurrentChannel>(0);
-    view_.Set<L::NuisanceDelete>(1);
-    view_.Set<L::NuisanceReset>(1);
-    view_.Set<L::ScanIndicator>(0);
+    Set<L::PriorityType1>(0);
+    Set<L::PriorityType2>(0);
+    Set<L::IncludeCurrentChannel>(0);
+    Set<L::NuisanceDelete>(1);
+    Set<L::NuisanceReset>(1);
+    Set<L::ScanIndicator>(0);
     for (auto slot :
          {ScanChannelSlot::Priority1, ScanChannelSlot::Priority2, ScanChannelSlot::Designated}) {
         SetReference(slot, {1, 1});
     }
-    view_.Set<L::RevertChannel>(0);
-    view_.Set<L::RxDwellTime>(kDefaultDwellTime);
-    view_.Set<L::TxDwellTime>(kDefaultDwellTime);
-    view_.Set<L::ScanBackTimeA>(kDefaultScanBackTime);
-    view_.Set<L::ScanBackTimeB>(kDefaultScanBackTime);
-    view_.Set<L::Talkback>(0);
-    const auto members = view_.BytesOf<L::ScanMembers>();
+    Set<L::RevertChannel>(0);
+    Set<L::RxDwellTime>(kDefaultDwellTime);
+    Set<L::TxDwellTime>(kDefaultDwellTime);
+    Set<L::ScanBackTimeA>(kDefaultScanBackTime);
+    Set<L::ScanBackTimeB>(kDefaultScanBackTime);
+    Set<L::Talkback>(0);
+    const auto members = BytesOf<L::ScanMembers>();
     std::fill(members.begin(), members.end(), kNoMember);
 }
 

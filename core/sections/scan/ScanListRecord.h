@@ -30,24 +30,15 @@ ChannelPosition ReadScanReference(const CodeplugImage& image, int list, ScanChan
 // Scan list s (1..16) in the working image. Plain fields are read and written through
 // Get<ScanListLayout::X>() and Set<ScanListLayout::X>(value); the accessors below carry the rules
 // of the member pairs, the channel references and the revert channel choice.
-class ScanListRecord {
+class ScanListRecord : public RecordView<ScanListLayout> {
 public:
     ScanListRecord(CodeplugImage& image, int list);
 
     int List() const { return list_; }
-    const RecordView<ScanListLayout>& View() const { return view_; }
+    const RecordView<ScanListLayout>& View() const { return *this; }
 
-    template <class F>
-    auto Get() const {
-        return view_.Get<F>();
-    }
-    template <class F, class Value>
-    void Set(Value value) const {
-        view_.Set<F>(value);
-    }
-
-    std::string Name() const { return view_.Get<ScanListLayout::ScanListName>(); }
-    void SetName(std::string_view name) const { view_.Set<ScanListLayout::ScanListName>(name); }
+    std::string Name() const { return Get<ScanListLayout::ScanListName>(); }
+    void SetName(std::string_view name) const { Set<ScanListLayout::ScanListName>(name); }
     bool Exists() const { return !Name().empty(); }
 
     // Member slot 0..15 as stored, valid or not.
@@ -71,7 +62,6 @@ public:
 
 private:
     CodeplugImage& image_;
-    RecordView<ScanListLayout> view_;
     int list_;
 };
 

@@ -87,24 +87,15 @@ public:
         return where.removed;
     }
 
-    SectionSet DigitalEmergency() const {
-        using L = DigitalEmergencyLayout;
+    // Both emergency records hold one revert channel; losing its channel switches the revert off.
+    template <class L>
+    SectionSet EmergencyRevert(SectionId section) const {
         RecordView<L> view(image_, L::Address());
         bool changed = false;
-        if (ShiftPair<L, L::RevertZone, L::RevertChannel>(view, changed)) {
-            view.Set<L::RevertEnabled>(0);
+        if (ShiftPair<L, typename L::RevertZone, typename L::RevertChannel>(view, changed)) {
+            view.template Set<typename L::RevertEnabled>(0);
         }
-        return changed ? SectionSet{SectionId::DigitalEmergency} : SectionSet{};
-    }
-
-    SectionSet AnalogEmergency() const {
-        using L = AnalogEmergencyLayout;
-        RecordView<L> view(image_, L::Address());
-        bool changed = false;
-        if (ShiftPair<L, L::RevertZone, L::RevertChannel>(view, changed)) {
-            view.Set<L::RevertEnabled>(0);
-        }
-        return changed ? SectionSet{SectionId::AnalogEmergency} : SectionSet{};
+        return changed ? SectionSet{section} : SectionSet{};
     }
 
     bool ScanReferences(const RecordView<ScanListLayout>& view) const {
@@ -163,8 +154,8 @@ SectionSet ShiftReferencesAfterChannelDelete(CodeplugImage& image, int zoneLimit
     const ChannelDeleted shift(zone, channel);
     const Shifter shifter(image, zoneLimit, shift);
     SectionSet changed;
-    changed.Add(shifter.DigitalEmergency());
-    changed.Add(shifter.AnalogEmergency());
+    changed.Add(shifter.EmergencyRevert<DigitalEmergencyLayout>(SectionId::DigitalEmergency));
+    changed.Add(shifter.EmergencyRevert<AnalogEmergencyLayout>(SectionId::AnalogEmergency));
     bool scanChanged = false;
     for (int list = 1; list <= ScanListLayout::kCount; ++list) {
         const auto view = ScanList(image, list);
@@ -179,8 +170,8 @@ SectionSet ShiftReferencesAfterZoneDelete(CodeplugImage& image, int zoneLimit, i
     const ZoneDeleted shift(zone);
     const Shifter shifter(image, zoneLimit, shift);
     SectionSet changed;
-    changed.Add(shifter.DigitalEmergency());
-    changed.Add(shifter.AnalogEmergency());
+    changed.Add(shifter.EmergencyRevert<DigitalEmergencyLayout>(SectionId::DigitalEmergency));
+    changed.Add(shifter.EmergencyRevert<AnalogEmergencyLayout>(SectionId::AnalogEmergency));
     bool scanChanged = false;
     for (int list = 1; list <= ScanListLayout::kCount; ++list) {
         scanChanged |= shifter.ScanReferences(ScanList(image, list));

@@ -14,8 +14,10 @@ void WriteContactDefaults(CPcSoftwareDoc& document) {
 }
 
 void WriteReceiveGroupDefaults(CPcSoftwareDoc& document) {
+    // Only member 1 and the count are written; the other member bytes keep their erased value.
     const ReceiveGroupRecord group(document.Image(), 1);
-    group.SetMembers({1});
+    group.View().BytesOf<ReceiveGroupLayout::GroupMembers>()[0] = 1;
+    group.View().Set<ReceiveGroupLayout::GroupMemberCount>(1);
     group.SetName("Group 1");
 }
 

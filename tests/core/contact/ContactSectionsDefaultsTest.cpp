@@ -55,7 +55,7 @@ TEST_F(ContactSectionsDefaultsTest, OneContact) {
 }
 
 TEST_F(ContactSectionsDefaultsTest, OneReceiveGroupList) {
-    Bytes members(16, 0);
+    Bytes members(16, 0xFF);
     members[0] = 1;
     EXPECT_EQ(At(Image(), 0x6B78, 48),
               Concat({members, {0x01}, NameField("Group 1"), Bytes(3, 0xFF)}));

@@ -1,0 +1,33 @@
+#include <QApplication>
+#include <QLocale>
+#include <cstdio>
+
+#include "app/CPcSoftwareApp.h"
+#include "app/frame/CMainFrame.h"
+#include "widgets/QtMessageService.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Vorn");
+
+    std::vector<std::string> arguments;
+    for (const QString& argument : QApplication::arguments().mid(1)) {
+        arguments.push_back(argument.toStdString());
+    }
+    const auto programDirectory =
+        std::filesystem::path(QApplication::applicationDirPath().toStdU16String());
+    const auto commandLine = vorn::ParseCommandLine(arguments, programDirectory);
+    if (!commandLine.options) {
+        std::fprintf(stderr, "vorn: %s\n%s\n", commandLine.error.c_str(), vorn::kUsage);
+        return 2;
+    }
+
+    vorn::QtMessageService messages;
+    vorn::DialogFileChooser chooser;
+    vorn::CPcSoftwareApp app(messages, chooser);
+    if (!app.InitInstance(*commandLine.options, QLocale::system().name().toStdString())) return 1;
+    messages.SetOwner(app.MainFrame());
+    const int result = QApplication::exec();
+    app.ExitInstance();
+    return result;
+}

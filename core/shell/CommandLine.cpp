@@ -1,0 +1,27 @@
+#include "core/shell/CommandLine.h"
+
+namespace vorn {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::filesystem::path& programDirectory) {
+    StartOptions options{programDirectory / "setting.ini", std::nullopt};
+    constexpr std::string_view kSettings = "--settings";
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == kSettings) {
+            if (i + 1 >= arguments.size()) return {std::nullopt, "--settings needs a file name"};
+            options.settingsPath = arguments[++i];
+        } else if (argument.starts_with(std::string(kSettings) + "=")) {
+            options.settingsPath = argument.substr(kSettings.size() + 1);
+        } else if (argument.starts_with("-") && argument != "-") {
+            return {std::nullopt, "unknown option " + argument};
+        } else if (options.file) {
+            return {std::nullopt, "only one file can be opened: " + argument};
+        } else {
+            options.file = std::filesystem::path(argument);
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace vorn

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/Outcome.h"
+#include "editors/framework/DocumentSession.h"
+
+namespace vorn {
+
+// The base of every editor window's form. It carries its dialog id, and its controls carry their
+// control ids (SetControlId), so that each update applies the "Resource" texts of the current
+// language and then fills the controls from the image through the form's record object. A form
+// writes each change into the image at once and publishes what changed; it reloads itself when
+// another editor or the navigator changes a section it shows.
+class FormView : public QWidget {
+    Q_OBJECT
+
+public:
+    FormView(DocumentSession& session, int dialogId, QWidget* parent = nullptr);
+
+    int DialogId() const { return dialogId_; }
+    DocumentSession& Session() const { return session_; }
+    CPcSoftwareDoc& Document() const { return session_.Document(); }
+    LanguageTable Texts() const { return session_.Texts(); }
+
+    // The sections this form shows: a change to one of them made elsewhere reloads the form.
+    virtual SectionSet Shows() const = 0;
+
+    // Applies the dialog texts, then fills the form from the image.
+    void OnUpdate();
+
+    // The list editors (channels, scan lists, receive groups) show the given entry: a flat channel
+    // index, or a list number from 1. Others ignore it.
+    virtual void ShowEntry(int subItem);
+
+protected:
+    // Fills every control from the image; called after the texts are applied.
+    virtual void Fill() = 0;
+    // Reports an edit; see DocumentSession::Publish.
+    bool Publish(const Outcome& outcome);
+    // Asks through the message boxes with texts looked up by key.
+    MessageAnswer Ask(const char* textKey, const char* captionKey, MessageIcon icon,
+                      MessageButtons buttons) const;
+
+private:
+    void OnImageChanged(const SectionSet& changed, const QObject* source);
+
+    DocumentSession& session_;
+    int dialogId_;
+};
+
+}  // namespace vorn

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QThread>
+
+#include <chrono>
+#include <functional>
+
+#include "link/dialog/TransferDialog.h"
+#include "tests/link/LinkFixture.h"
+#include "tests/link/ScriptedPort.h"
+
+namespace vorn {
+namespace {
+
+using test::RadioSimProcess;
+
+// Lets the dialog's timer run until the condition holds.
+bool WaitUntil(const std::function<bool()>& condition,
+               std::chrono::seconds limit = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+class TransferDialogTest : public test::LinkFixture {
+protected:
+    std::unique_ptr<TransferDialog> Dialog(int direction) {
+        auto dialog = std::make_unique<TransferDialog>(*document_, app_, messages_, direction);
+        dialog->SetTiming(Quick());
+        return dialog;
+    }
+
+    // Opens the dialog, presses Start and waits until it closes.
+    int RunUntilClosed(TransferDialog& dialog) {
+        dialog.open();
+        dialog.StartButton()->click();
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }));
+        return dialog.result();
+    }
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : messages_.History()) texts.push_back(shown.text);
+        return texts;
+    }
+};
+
+TEST_F(TransferDialogTest, OpensIdleWithTheCaptionOfItsDirection) {
+    auto dialog = Dialog(kDirectionRead);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), app_.Text("IDS_READDATA"));
+    EXPECT_EQ(dialog->StatusLine(), "");
+    EXPECT_EQ(dialog->ProgressBarPosition(), 0);
+    EXPECT_EQ(Dialog(kDirectionWrite)->windowTitle().toStdString(), app_.Text("IDS_WRITEDATA"));
+}
+
+TEST_F(TransferDialogTest, ASuccessfulReadRefreshesTheDocumentAndSaysSo) {
+    RadioSimProcess radio({"--model", "RM350"});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionRead);
+    int documentRead = 0;
+    QObject::connect(dialog.get(), &TransferDialog::DocumentRead, [&] { ++documentRead; });
+
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Accepted);
+
+    EXPECT_EQ(documentRead, 1);
+    EXPECT_EQ(document_->ModelName(), "RM350");
+    ASSERT_EQ(messages_.History().size(), 1u);
+    EXPECT_EQ(messages_.History()[0].text, app_.Text("IDS_PROMPT_READSUCC"));
+    EXPECT_EQ(messages_.History()[0].caption, app_.Text("IDS_PROMPT"));
+    EXPECT_EQ(app_.McuVersion(), "V01.23");
+}
+
+TEST_F(TransferDialogTest, AFailedWriteStaysOpenForAnotherStart) {
+    RadioSimProcess radio({"--nak-write", "0800"});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionWrite);
+    dialog->open();
+    dialog->StartButton()->click();
+    EXPECT_FALSE(dialog->StartButton()->isEnabled());
+
+    ASSERT_TRUE(WaitUntil([&] { return dialog->StartButton()->isEnabled(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->StatusLine().toStdString(), app_.Text("IDS_PROMPT_WRITEFAIL"));
+    EXPECT_TRUE(messages_.History().empty());
+    dialog->CancelButton()->click();
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(TransferDialogTest, AnotherModelIsOverwrittenOnOkAndTheWriteRunsAgain) {
+    RadioSimProcess radio({"--model", "RM350", "--trace", PathOf("radio.trace")});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionWrite);
+    messages_.Answer(MessageAnswer::Ok);
+
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Accepted);
+
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], app_.Text("IDS_WARN_OVERWRITE"));
+    EXPECT_EQ(messages_.History()[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(shown[1], app_.Text("IDS_PROMPT_WRITESUCC"));
+    const auto trace = TraceLines(PathOf("radio.trace"));
+    EXPECT_EQ(Count(trace, "SET-MODEL"), 1);
+    EXPECT_EQ(Count(trace, "WRITE"), 523);
+}
+
+TEST_F(TransferDialogTest, AnotherModelIsLeftAloneOnCancel) {
+    RadioSimProcess radio({"--model", "RM350", "--trace", PathOf("radio.trace")});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionWrite);
+    messages_.Answer(MessageAnswer::Cancel);
+
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+
+    EXPECT_EQ(Shown(), std::vector<std::string>{app_.Text("IDS_WARN_OVERWRITE")});
+    const auto trace = TraceLines(PathOf("radio.trace"));
+    EXPECT_EQ(Count(trace, "MODEL-W"), 0);
+    EXPECT_EQ(Count(trace, "WRITE"), 0);
+}
+
+TEST_F(TransferDialogTest, APortTheUserCannotOpenIsNamedWithTheFix) {
+    auto dialog = Dialog(kDirectionRead);
+    dialog->SetPortFactory([] {
+        auto port = std::make_unique<test::ScriptedPort>();
+        port->problemFor = [](int number) {
+            PortOpenProblem problem;
+            problem.port = number;
+            problem.device = "/dev/ttyUSB" + std::to_string(number - 1);
+            problem.kind =
+                number == 1 ? PortOpenProblem::Kind::InUse : PortOpenProblem::Kind::NotFound;
+            problem.holder = "minicom (pid 77)";
+            return problem;
+        };
+        return port;
+    });
+
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+
+    ASSERT_EQ(messages_.History().size(), 1u);
+    const auto& shown = messages_.History()[0];
+    EXPECT_EQ(shown.caption, app_.Text("IDS_ERROR"));
+    EXPECT_EQ(shown.icon, MessageIcon::Error);
+    for (const char* part : {"/dev/ttyUSB0", "minicom (pid 77)"}) {
+        EXPECT_NE(shown.text.find(part), std::string::npos) << shown.text;
+    }
+}
+
+TEST_F(TransferDialogTest, NoRadioAnywhereIsTheLinkFailureMessage) {
+    auto dialog = Dialog(kDirectionRead);
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+    EXPECT_EQ(Shown(), std::vector<std::string>{app_.Text("IDS_ERROR_PORTCONN")});
+}
+
+TEST_F(TransferDialogTest, CancelStopsTheWorkerAndCloses) {
+    RadioSimProcess radio({"--slow", "3"});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionRead);
+    dialog->open();
+    dialog->StartButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return dialog->ProgressBarPosition() > 0; }));
+    ASSERT_TRUE(
+        dialog->StatusLine().startsWith(QString::fromStdString(app_.Text("IDS_PROMPT_READ"))));
+
+    dialog->CancelButton()->click();
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->Session().Running());
+    EXPECT_TRUE(messages_.History().empty());
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+// The transfer commands exist only in a build with the serial link.
+#ifdef VORN_WITH_LINK
+
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/ioctl.h>
@@ -236,3 +239,5 @@ TEST_F(UnprivilegedCliTest, APortHeldExclusivelyIsNamedAsInUse) {
 
 }  // namespace
 }  // namespace vorn::cli
+
+#endif  // VORN_WITH_LINK

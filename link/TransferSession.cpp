@@ -42,6 +42,7 @@ void TransferSession::Start() {
     job_.radioModel.clear();
     job_.openProblem = {};
     identityApplied_ = false;
+    imageChanged_ = false;
     worker_.Start(job_, ports_(), document_.App().Config(), timing_, firstPort_);
 }
 
@@ -60,7 +61,10 @@ void TransferSession::Finish() {
     Poll();
     if (direction_ == kDirectionRead && workImage_) {
         const auto end = workImage_->begin() + codeplug_protocol::kReadEnd;
-        std::copy(workImage_->begin(), end, document_.Image().begin());
+        if (!std::equal(workImage_->begin(), end, document_.Image().begin())) {
+            imageChanged_ = true;
+            std::copy(workImage_->begin(), end, document_.Image().begin());
+        }
     }
 }
 

@@ -53,6 +53,9 @@ public:
     void Finish();
     // Asks the worker to stop, then Finish.
     void Cancel();
+    // Whether a read brought bytes into the document that differ from what it held: true after a
+    // failed or cancelled read too, whose blocks stay in the document.
+    bool ImageChanged() const { return imageChanged_; }
     // After status 9: changes the radio's model name to the image's, on the calling thread.
     ModelWriteOutcome WriteModel();
 
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<CodeplugImage> workImage_;
     TransferWorker worker_;
     bool identityApplied_ = false;
+    bool imageChanged_ = false;
 };
 
 }  // namespace vorn

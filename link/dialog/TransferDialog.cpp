@@ -91,7 +91,17 @@ void TransferDialog::StartTransfer() {
 void TransferDialog::reject() {
     timer_.stop();
     session_->Cancel();
+    ShowChangedImage();
     QDialog::reject();
+}
+
+// A read that ends early keeps the blocks it took, so the views must show them: a Save would
+// otherwise write an image the user has not seen.
+void TransferDialog::ShowChangedImage() {
+    if (imageShown_ || !session_->ImageChanged()) return;
+    imageShown_ = true;
+    document_.UpdateLimits();
+    emit DocumentRead();
 }
 
 void TransferDialog::OnTimer() {
@@ -106,8 +116,11 @@ void TransferDialog::OnTimer() {
     if (action.setProgressBar) progress_->setValue(action.progressBarPosition);
     if (action.enableStart) start_->setEnabled(true);
     if (action.refreshDocument) {
+        imageShown_ = true;
         document_.UpdateLimits();
         emit DocumentRead();
+    } else if (action.closePort) {
+        ShowChangedImage();
     }
     if (action.offerModelWrite) {
         const MessageAnswer answer =

@@ -43,11 +43,13 @@ public slots:
     void reject() override;  // Cancel, Escape or the close box: stop the worker first
 
 signals:
-    // A read has finished: the navigator and every view must show the new image.
+    // A read changed the image — finished, or failed or cancelled part-way with the blocks that
+    // arrived kept: the navigator and every view must show what the document now holds.
     void DocumentRead();
 
 private:
     void OnTimer();
+    void ShowChangedImage();
     void OfferModelWrite();
     QString Text(const char* key) const;
     void ShowMessage(const std::string& text, const char* captionKey, MessageIcon icon);
@@ -59,6 +61,7 @@ private:
     LinkTiming timing_;
     std::unique_ptr<TransferSession> session_;
     QTimer timer_;
+    bool imageShown_ = false;
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* start_ = nullptr;

@@ -76,6 +76,24 @@ TEST_F(TransferDialogTest, ASuccessfulReadRefreshesTheDocumentAndSaysSo) {
     EXPECT_EQ(app_.McuVersion(), "V01.23");
 }
 
+TEST_F(TransferDialogTest, AReadThatFailsPartWayShowsTheBlocksItKept) {
+    RadioSimProcess radio({"--model", "RM350", "--short-reply", "2000"});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionRead);
+    int documentRead = 0;
+    QObject::connect(dialog.get(), &TransferDialog::DocumentRead, [&] { ++documentRead; });
+    dialog->open();
+    dialog->StartButton()->click();
+
+    ASSERT_TRUE(WaitUntil([&] { return dialog->StartButton()->isEnabled(); }));
+    EXPECT_EQ(dialog->StatusLine().toStdString(), app_.Text("IDS_PROMPT_READFAIL"));
+    // The blocks before the short reply are in the document, and the views are told.
+    EXPECT_EQ(document_->ModelName(), "RM350");
+    EXPECT_EQ(documentRead, 1);
+    dialog->CancelButton()->click();
+    EXPECT_EQ(documentRead, 1);
+}
+
 TEST_F(TransferDialogTest, AFailedWriteStaysOpenForAnotherStart) {
     RadioSimProcess radio({"--nak-write", "0800"});
     MapPort(1, radio.Device());

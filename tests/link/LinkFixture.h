@@ -107,10 +107,10 @@ protected:
     }
 
     // A 64 KiB memory whose every block differs from its neighbours, with a model name in front.
-    static std::vector<std::uint8_t> PatternMemory(unsigned seed, const std::string& model) {
+    static std::vector<std::uint8_t> PatternMemory(unsigned variant, const std::string& model) {
         std::vector<std::uint8_t> memory(0x10000);
         for (std::size_t i = 0; i < memory.size(); ++i) {
-            memory[i] = static_cast<std::uint8_t>((i * 31 + (i >> 6) * 7 + seed * 101) & 0xFF);
+            memory[i] = static_cast<std::uint8_t>((i * 31 + (i >> 6) * 7 + variant * 101) & 0xFF);
         }
         std::fill_n(memory.begin(), 8, 0xFF);
         std::copy(model.begin(), model.end(), memory.begin());

@@ -44,10 +44,10 @@ protected:
     }
 
     // Fills the document's image so every byte is told apart from the radio's.
-    void FillImage(unsigned seed) {
+    void FillImage(unsigned variant) {
         auto& image = document_->Image();
         for (std::size_t i = 8; i < image.size(); ++i) {
-            image[i] = static_cast<std::uint8_t>((i * 13 + (i >> 7) + seed * 57) & 0xFF);
+            image[i] = static_cast<std::uint8_t>((i * 13 + (i >> 7) + variant * 57) & 0xFF);
         }
     }
 

@@ -39,7 +39,7 @@ const char* SimUsage() {
            "  --garbage-after N        answer N frames, then reply with random bytes\n"
            "  --hang-up-after N        answer N frames, then drop the line and end\n"
            "  --slow MS                send every reply MS milliseconds late\n"
-           "  --seed N                 seed of the random bytes (default 1)\n";
+           "  --garbage-start N        where the random garbage bytes start (default 1)\n";
 }
 
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
@@ -113,9 +113,9 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
         } else if (name == "--slow") {
             ok = number(parsed, 10);
             options.slowMs = static_cast<int>(parsed);
-        } else if (name == "--seed") {
+        } else if (name == "--garbage-start") {
             ok = number(parsed, 10);
-            options.seed = static_cast<unsigned>(parsed);
+            options.garbageStart = static_cast<unsigned>(parsed);
         } else {
             error = "unknown option " + name;
             return false;

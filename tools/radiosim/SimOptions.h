@@ -25,7 +25,7 @@ struct SimOptions {
     std::optional<long> garbageAfter;  // frames answered normally before replies turn to garbage
     std::optional<long> hangUpAfter;   // frames answered before the line is dropped
     int slowMs = 0;                    // every reply this much late
-    unsigned seed = 1;
+    unsigned garbageStart = 1;  // starts the random garbage bytes
 };
 
 // Parses the command line; on failure returns false with the reason in error.

@@ -122,7 +122,7 @@ int Run(const SimOptions& options) {
     std::cerr << "vorn-radiosim: radio " << radio.ModelText() << " on " << device
               << (options.wireTime ? " (wire time)" : "") << "\n";
 
-    std::mt19937 random(options.seed);
+    std::mt19937 random(options.garbageStart);
     long answered = 0;
     std::vector<std::uint8_t> bytes;
     auto arrival = SimLine::Clock::now();

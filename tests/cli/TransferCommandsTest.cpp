@@ -181,6 +181,20 @@ protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the tool as another user";
         std::filesystem::permissions(dir_.Path(), std::filesystem::perms::all);
+        // A build inside a folder only root may enter cannot be run by anyone else.
+        const std::string program = std::string(VORN_BIN_DIR) + "/vorn-cli";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                ::_exit(1);
+            }
+            ::_exit(::access(program.c_str(), X_OK) == 0 ? 0 : 2);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            GTEST_SKIP() << "the unprivileged user cannot run " << program;
+        }
     }
 
     CliRun RunAsNobody(const std::vector<std::string>& args) {

@@ -30,19 +30,26 @@ inline constexpr std::array<std::string_view, 104> kDcsNormalToneTexts = {
     "D627N", "D631N", "D632N", "D654N", "D662N", "D664N", "D703N", "D712N", "D723N", "D731N",
     "D732N", "D734N", "D743N", "D754N"};
 
+namespace detail {
+// The inverted codes' texts: each normal code with its last letter "N" turned into "I".
+inline constexpr auto kDcsInvertedTextBytes = [] {
+    std::array<std::array<char, 5>, kDcsNormalToneTexts.size()> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t k = 0; k < 4; ++k) texts[i][k] = kDcsNormalToneTexts[i][k];
+        texts[i][4] = 'I';
+    }
+    return texts;
+}();
+}  // namespace detail
+
 // The same codes with inverted polarity, in the same order.
-inline constexpr std::array<std::string_view, 104> kDcsInvertedToneTexts = {
-    "D023I", "D025I", "D026I", "D031I", "D032I", "D036I", "D043I", "D047I", "D051I", "D053I",
-    "D054I", "D065I", "D071I", "D072I", "D073I", "D074I", "D114I", "D115I", "D116I", "D122I",
-    "D125I", "D131I", "D132I", "D134I", "D143I", "D145I", "D152I", "D155I", "D156I", "D162I",
-    "D165I", "D172I", "D174I", "D205I", "D212I", "D223I", "D225I", "D226I", "D243I", "D244I",
-    "D245I", "D246I", "D251I", "D252I", "D255I", "D261I", "D263I", "D265I", "D266I", "D271I",
-    "D274I", "D306I", "D311I", "D315I", "D325I", "D331I", "D332I", "D343I", "D346I", "D351I",
-    "D356I", "D364I", "D365I", "D371I", "D411I", "D412I", "D413I", "D423I", "D431I", "D432I",
-    "D445I", "D446I", "D452I", "D454I", "D455I", "D462I", "D464I", "D465I", "D466I", "D503I",
-    "D506I", "D516I", "D523I", "D526I", "D532I", "D546I", "D565I", "D606I", "D612I", "D624I",
-    "D627I", "D631I", "D632I", "D654I", "D662I", "D664I", "D703I", "D712I", "D723I", "D731I",
-    "D732I", "D734I", "D743I", "D754I"};
+inline constexpr auto kDcsInvertedToneTexts = [] {
+    std::array<std::string_view, kDcsNormalToneTexts.size()> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = std::string_view(detail::kDcsInvertedTextBytes[i].data(), 5);
+    }
+    return texts;
+}();
 
 inline constexpr std::size_t kToneChoiceCount =
     kCtcssToneTexts.size() + kDcsNormalToneTexts.size() + kDcsInvertedToneTexts.size();

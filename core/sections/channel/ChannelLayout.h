@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
 
@@ -66,7 +67,7 @@ struct ChannelLayout {
     static constexpr std::size_t ZoneBlockAddress(int zone) { return Address(zone, 1); }
 };
 VORN_CHECK_LAYOUT(ChannelLayout);
-static_assert(ChannelLayout::Address(1, 1) == 0x0580);
+static_assert(ChannelLayout::Address(1, 1) == image_map::kChannels);
 static_assert(ChannelLayout::Address(16, 16) == 0x4540);
 
 }  // namespace vorn

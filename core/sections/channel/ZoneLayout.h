@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
 
@@ -27,7 +28,7 @@ struct ZoneLayout {
     }
 };
 VORN_CHECK_LAYOUT(ZoneLayout);
-static_assert(ZoneLayout::Address(1) == 0x0280);
-static_assert(ZoneLayout::Address(16) + ZoneLayout::kSize == 0x0580);
+static_assert(ZoneLayout::Address(1) == image_map::kZones);
+static_assert(ZoneLayout::Address(16) + ZoneLayout::kSize == image_map::kChannels);
 
 }  // namespace vorn

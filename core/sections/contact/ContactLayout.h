@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
 
@@ -27,7 +28,7 @@ struct ContactLayout {
     }
 };
 VORN_CHECK_LAYOUT(ContactLayout);
-static_assert(ContactLayout::Address(1) == 0x4C38);
-static_assert(ContactLayout::Address(200) + ContactLayout::kSize == 0x6B78);
+static_assert(ContactLayout::Address(1) == image_map::kContacts);
+static_assert(ContactLayout::Address(200) + ContactLayout::kSize == image_map::kReceiveGroups);
 
 }  // namespace vorn

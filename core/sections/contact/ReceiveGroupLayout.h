@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
 
@@ -28,7 +29,8 @@ struct ReceiveGroupLayout {
     }
 };
 VORN_CHECK_LAYOUT(ReceiveGroupLayout);
-static_assert(ReceiveGroupLayout::Address(1) == 0x6B78);
-static_assert(ReceiveGroupLayout::Address(16) + ReceiveGroupLayout::kSize == 0x6E78);
+static_assert(ReceiveGroupLayout::Address(1) == image_map::kReceiveGroups);
+static_assert(ReceiveGroupLayout::Address(16) + ReceiveGroupLayout::kSize ==
+              image_map::kEncryptionKeys);
 
 }  // namespace vorn

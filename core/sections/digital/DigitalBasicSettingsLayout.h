@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
 
@@ -15,7 +16,7 @@ namespace vorn {
 //            bit 1 AllowAllCall | bit 0 AllowGroupCall
 struct DigitalBasicSettingsLayout {
     static constexpr std::size_t kSize = 13;
-    static constexpr std::size_t kAddress = 0x4C20;
+    static constexpr std::size_t kAddress = image_map::kDigitalBasicSettings;
 
     using RadioId = RadioIdField<0x00>;
     using GroupCallHangTime = Field<0x04, 1>;     // hang time choice 0..60 (0.0..30.0 s)

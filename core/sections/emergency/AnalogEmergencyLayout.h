@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Field.h"
 
 namespace vorn {
@@ -10,7 +11,7 @@ namespace vorn {
 // bits 6-7 of byte 0 are never written.
 struct AnalogEmergencyLayout {
     static constexpr std::size_t kSize = 8;
-    static constexpr std::size_t kAddress = 0x7140;
+    static constexpr std::size_t kAddress = image_map::kAnalogEmergency;
 
     using CycleMode = Field<0x00, 1, 0, 2>;  // position in "EmergencyCycle"
     using SecretAlarm = Flag<0x00, 2, true>;

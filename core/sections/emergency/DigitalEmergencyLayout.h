@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
 
@@ -10,7 +11,7 @@ namespace vorn {
 // The digital emergency record, 10 bytes at 0x4C10. Bits 5-7 of byte 0 are never written.
 struct DigitalEmergencyLayout {
     static constexpr std::size_t kSize = 10;
-    static constexpr std::size_t kAddress = 0x4C10;
+    static constexpr std::size_t kAddress = image_map::kDigitalEmergency;
 
     using EmergencyType = Field<0x00, 1, 0, 2>;  // position in "EmergencyType"; 3 = off
     using EmergencyMode = Field<0x00, 1, 2, 2>;  // position in "EmergencyMode"

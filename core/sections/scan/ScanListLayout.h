@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
 
@@ -61,5 +62,7 @@ using Priority2Reference =
     ScanChannelReference<ScanListLayout::Priority2Zone, ScanListLayout::Priority2Channel>;
 using DesignatedReference =
     ScanChannelReference<ScanListLayout::DesignatedZone, ScanListLayout::DesignatedChannel>;
+
+static_assert(ScanListLayout::Address(1) == image_map::kScanLists);
 
 }  // namespace vorn

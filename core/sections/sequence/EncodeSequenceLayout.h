@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ImageMap.h"
 #include "core/record/Field.h"
 
 namespace vorn {
@@ -23,5 +24,7 @@ struct EncodeSequenceLayout {
     }
 };
 VORN_CHECK_LAYOUT(EncodeSequenceLayout);
+
+static_assert(EncodeSequenceLayout::Address(1) == image_map::kEncodeSequences);
 
 }  // namespace vorn

@@ -63,6 +63,13 @@ void NumericSpinField::ShowTenths(int value, bool specialActive) {
     ShowModelText();
 }
 
+void NumericSpinField::ShowNumber(const NumberFieldSetup& setup, const LanguageTable& texts,
+                                  int value) {
+    ShowNumberField(model_, setup, texts, value);
+    edit_->setMaxLength(model_.CharacterLimit() > 0 ? model_.CharacterLimit() : 32767);
+    ShowModelText();
+}
+
 void NumericSpinField::DecimalEntry() {
     model_.DecimalEntry();
     edit_->setMaxLength(model_.CharacterLimit());

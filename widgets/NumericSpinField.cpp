@@ -113,6 +113,9 @@ bool NumericSpinField::FilterKey(QKeyEvent* key) {
         case Qt::Key_Escape:
             ReturnFocusToForm(this);
             return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;  // the focus moves on, which commits
         case Qt::Key_Up:
         case Qt::Key_Down:
             if (model_.HasArrows()) emit stepped(Step(key->key() == Qt::Key_Up ? +1 : -1));

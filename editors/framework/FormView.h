@@ -28,6 +28,9 @@ public:
     // The sections this form shows: a change to one of them made elsewhere reloads the form.
     virtual SectionSet Shows() const = 0;
 
+    // The form's declared controls.
+    const FormBindings& Bindings() const { return bindings_; }
+
     // Applies the dialog texts, then fills the form from the image.
     void OnUpdate();
 
@@ -40,7 +43,6 @@ protected:
     // its own (enabling, its own controls) adds them after the bindings' fill.
     virtual void Fill();
     FormBindings& Bind() { return bindings_; }
-    const FormBindings& Bindings() const { return bindings_; }
     // Reports an edit; see DocumentSession::Publish.
     bool Publish(const Outcome& outcome);
     // Asks through the message boxes with texts looked up by key.

@@ -302,7 +302,7 @@ void NavigatorTree::RunCommand(ContextCommand command, QTreeWidgetItem* item) {
     }
     result.outcome.changed.Add(TouchedBy(listNode));
     session_.Publish(result.outcome, this);
-    if (result.showEntry) emit showEntryRequested(listNode, *result.showEntry);
+    if (result.next) emit showEntryRequested(listNode, *result.next);
 }
 
 // The entry that took the deleted one's place is selected, or the one before it when the last

@@ -46,12 +46,6 @@ std::string ChannelNameOf(const CodeplugImage& image, int zone, int channel) {
     return ReadText<ChannelLayout::ChannelName>(image, ChannelLayout::Address(zone, channel));
 }
 
-std::string NameAsStored(std::string_view name) {
-    std::array<std::uint8_t, kNameFieldSize> field{};
-    WriteNameField(name, field);
-    return ReadNameField(field);
-}
-
 std::string ChannelLabel(const CodeplugImage& image, int zone, int channel) {
     return ZoneNameOf(image, zone) + ":" + ChannelNameOf(image, zone, channel);
 }

@@ -37,7 +37,7 @@ bool EncodeSequenceRecord::AcceptsCharacter(char c) const {
 }
 
 Outcome EncodeSequenceRecord::SetCode(std::string_view text) const {
-    if (text.empty()) return Outcome::Refused({});
+    if (text.empty()) return Outcome::Ignored();
     WriteCode(Kind(), text);
     return Outcome::Done({SectionId::EncodeSequences});
 }

@@ -77,9 +77,9 @@ TEST_F(ReceiveGroupListsTest, RemovingTheLastMemberReleasesTheChannelsOnTheList)
 
 TEST_F(ReceiveGroupListsTest, AddedListIsEmptyAndTakesTheSmallestFreeName) {
     SetGroup(2, "Group 3", {1});
-    int added = 0;
-    ASSERT_TRUE(AddGroupList(Document(), &added));
-    EXPECT_EQ(added, 3);
+    const auto added = AddGroupList(Document());
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added.next, 3);
     EXPECT_EQ(Group(3).Name(), "Group 2");
     EXPECT_EQ(Group(3).View().Get<ReceiveGroupLayout::GroupMemberCount>(), 0u);
     const auto members = Group(3).View().BytesOf<ReceiveGroupLayout::GroupMembers>();

@@ -74,7 +74,7 @@ TEST_F(ScanListTest, AddingASeventeenthListIsRefused) {
     const auto before = Image();
     const auto outcome = AddScanList(Image());
     EXPECT_FALSE(outcome);
-    EXPECT_TRUE(outcome.messageKey.empty());
+    EXPECT_TRUE(outcome.outcome.IsIgnored());
     EXPECT_EQ(Image(), before);
 }
 

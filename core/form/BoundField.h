@@ -22,12 +22,12 @@ struct BoundField {
 };
 
 // Stores a value the user committed in a control. A read-only field is never written and a value
-// equal to the current one writes nothing, so untouched bytes keep whatever they hold. When
-// something was written, the field's section is reported as changed, so that every form showing
-// it (the one that made the change included) shows the stored result.
+// equal to the current one writes nothing (both are ignored), so untouched bytes keep whatever
+// they hold. When something was written, the field's section is reported as changed, so that
+// every form showing it (the one that made the change included) shows the stored result.
 template <class Value>
 Outcome CommitField(const BoundField<Value>& field, const Value& value) {
-    if (field.ReadOnly() || field.read() == value) return Outcome::Done();
+    if (field.ReadOnly() || field.read() == value) return Outcome::Ignored();
     Outcome outcome = field.write(value);
     if (outcome.done) outcome.changed.Add(field.section);
     return outcome;

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QObject>
 
-#include "core/form/ChoiceList.h"
+#include "core/form/ChoiceField.h"
 #include "editors/framework/ControlBinding.h"
 
 namespace vorn {
@@ -12,7 +12,7 @@ namespace vorn {
 // or keyboard) stores that entry's value.
 class ChoiceBinding : public QObject, public ControlBinding {
 public:
-    ChoiceBinding(QComboBox* list, QLabel* label, BoundField<int> storedValue, ChoiceList choices,
+    ChoiceBinding(QComboBox* list, QLabel* label, BoundField<int> storedValue, const Choice& choice,
                   Reporter report);
 
     void Fill(const LanguageTable& texts) override;
@@ -20,7 +20,7 @@ public:
 private:
     QComboBox* list_;
     BoundField<int> storedValue_;
-    ChoiceList choices_;
+    const Choice& choice_;
 };
 
 }  // namespace vorn

@@ -81,10 +81,10 @@ NumericSpinField* FormBindings::Number(QFormLayout* rows, int labelId, int contr
 }
 
 QComboBox* FormBindings::Choice(QFormLayout* rows, int labelId, int controlId,
-                                BoundField<int> storedValue, ChoiceList choices) {
+                                BoundField<int> storedValue, const vorn::Choice& choice) {
     auto* list = new QComboBox;
     QLabel* label = Place(rows, labelId, controlId, list);
-    Keep<ChoiceBinding>(list, label, std::move(storedValue), std::move(choices));
+    Keep<ChoiceBinding>(list, label, std::move(storedValue), choice);
     return list;
 }
 

@@ -12,7 +12,7 @@
 
 #include "core/encoding/DigitalId.h"
 #include "core/form/BoundField.h"
-#include "core/form/ChoiceList.h"
+#include "core/form/ChoiceField.h"
 #include "core/sections/settings/SettingsNumberFields.h"
 #include "editors/framework/ControlBinding.h"
 #include "widgets/NumericSpinField.h"
@@ -44,8 +44,9 @@ public:
                          BoundField<std::string> field, IdKind kind);
     NumericSpinField* Number(QFormLayout* rows, int labelId, int controlId, BoundField<int> field,
                              const NumberFieldSetup& setup);
+    // Stored values listed by their choice declaration, which must outlive the form.
     QComboBox* Choice(QFormLayout* rows, int labelId, int controlId, BoundField<int> storedValue,
-                      ChoiceList choices);
+                      const vorn::Choice& choice);
     QComboBox* Tone(QFormLayout* rows, int labelId, int controlId, BoundField<std::string> tone,
                     bool offersNone = true);
     // A check box labelled by its own "Resource" text.

@@ -6,6 +6,7 @@
 
 #include "core/ImageMap.h"
 #include "core/form/RecordFields.h"
+#include "core/record/Choice.h"
 #include "core/record/RecordView.h"
 #include "core/sections/channel/ChannelLayout.h"
 #include "core/sections/digital/DigitalBasicSettingsLayout.h"
@@ -14,14 +15,8 @@
 
 namespace vorn::testing {
 
-// The channel's power list: stored 1..3 are positions 0..2.
-struct PowerChoice {
-    std::string_view Section() const { return "Power"; }
-    int PositionOf(std::uint8_t stored) const {
-        return stored >= 1 && stored <= 3 ? stored - 1 : -1;
-    }
-    std::uint8_t StoredAt(int position) const { return static_cast<std::uint8_t>(position + 1); }
-};
+// The channel's power list: stored 1..3 are positions 0..2; a stored 0 shows as high.
+inline constexpr Choice kPowerChoice = Choice("Power").Run(1, 3).Alias(0, 3).Default(3);
 
 // One control of every kind, bound to fields of channel 1 of zone 1, the option features and the
 // digital basic settings.
@@ -60,7 +55,7 @@ public:
                   ToneOf<C::RxTone, C::RxToneCoefficientA, C::RxToneCoefficientB>(
                       SectionId::Channels, channel));
         bind.Choice(rows, 1006, kPower, NumberOf<C::Power>(SectionId::Channels, channel),
-                    ListOf(PowerChoice{}));
+                    kPowerChoice);
         bind.Check(rows, kAutoScan, FlagOf<C::AutoScan>(SectionId::Channels, channel));
         bind.Check(rows, kVoxEnable, FlagOf<O::VoxEnable>(SectionId::OptionFeatures, options));
         bind.Number(rows, 1008, kTot, NumberOf<O::Tot>(SectionId::OptionFeatures, options, 5),

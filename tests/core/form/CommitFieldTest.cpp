@@ -2,7 +2,7 @@
 
 #include "core/RadioInfoFields.h"
 #include "core/form/BoundField.h"
-#include "core/form/ChoiceList.h"
+#include "core/form/ChoiceField.h"
 
 namespace vorn {
 namespace {
@@ -28,7 +28,7 @@ struct Probe {
 TEST(CommitField, WritesOnlyAChangedValueAndReportsItsSection) {
     Probe probe;
     const auto same = CommitField(probe.Field(), 7);
-    EXPECT_TRUE(same.done);
+    EXPECT_TRUE(same.IsIgnored());
     EXPECT_TRUE(same.changed.Empty());
     EXPECT_EQ(probe.writes, 0);
 
@@ -40,7 +40,7 @@ TEST(CommitField, WritesOnlyAChangedValueAndReportsItsSection) {
 TEST(CommitField, NeverWritesAReadOnlyField) {
     Probe probe;
     const auto outcome = CommitField(probe.Field(false), 9);
-    EXPECT_TRUE(outcome.done);
+    EXPECT_TRUE(outcome.IsIgnored());
     EXPECT_TRUE(outcome.changed.Empty());
     EXPECT_EQ(probe.stored, 7);
 }
@@ -56,8 +56,7 @@ TEST(CommitField, ARefusalChangesNothing) {
 
 TEST(CommitChoice, StoresTheValueOfTheChosenPosition) {
     Probe probe;
-    const ChoiceList list{"Power", [](std::uint8_t stored) { return stored - 4; },
-                          [](int position) { return static_cast<std::uint8_t>(position + 4); }};
+    constexpr Choice list = Choice("ChannelMode").Run(4, 7).Default(4);
     EXPECT_EQ(ShownPosition(probe.Field(), list), 3);
     CommitChoice(probe.Field(), list, 3);
     EXPECT_EQ(probe.writes, 0) << "the position shown is stored already";

@@ -18,7 +18,7 @@ FormView::FormView(DocumentSession& session, int dialogId, QWidget* parent)
 }
 
 void FormView::OnUpdate() {
-    ApplyDialogTexts(this, Texts(), dialogId_);
+    setAccessibleName(ApplyDialogTexts(this, Texts(), dialogId_));
     bindings_.NameControls();
     Fill();
 }

@@ -24,8 +24,8 @@ bool Allowed(const DigitalBasicSettingsRecord& record) {
 }  // namespace
 
 Json DumpDigitalBasicSettings(const CPcSoftwareDoc& document) {
-    const DigitalBasicSettingsRecord record(
-        const_cast<CPcSoftwareDoc&>(document).Image());  // read only
+    CodeplugImage copy = document.Image();  // records write through their views
+    const DigitalBasicSettingsRecord record(copy);
     const int preamble = choice::WakeupPreambleIndex(record.View().Get<L::WakeupPreambleFrames>());
     Json json;
     json["radioId"] = record.RadioId();

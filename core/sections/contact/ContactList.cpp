@@ -161,8 +161,8 @@ int RefreshContacts(CPcSoftwareDoc& document) {
 int CountContacts(const CodeplugImage& image) {
     int count = 0;
     for (int slot = 1; slot <= kContacts; ++slot) {
-        const auto index =
-            ContactLayout::ContactIndex::Get(image.data() + ContactLayout::Address(slot));
+        const auto index = ConstRecordView<ContactLayout>(image, ContactLayout::Address(slot))
+                               .Get<ContactLayout::ContactIndex>();
         if (index >= 1 && index <= static_cast<std::uint32_t>(kContacts)) ++count;
     }
     return count;

@@ -27,8 +27,8 @@ bool IsGroup(int group) {
 }
 
 std::string GroupNameOf(const CodeplugImage& image, int group) {
-    return ReadNameField(
-        ReceiveGroupLayout::GroupName::Bytes(image.data() + ReceiveGroupLayout::Address(group)));
+    return ConstRecordView<ReceiveGroupLayout>(image, ReceiveGroupLayout::Address(group))
+        .Get<ReceiveGroupLayout::GroupName>();
 }
 
 bool Contains(const std::vector<int>& values, int value) {

@@ -12,9 +12,7 @@ namespace {
 using L = DigitalBasicSettingsLayout;
 
 std::string ReadStartId(const CodeplugImage& image) {
-    return FormatDigitalId(
-        L::GroupCallStartId::Bytes(image.data() + DigitalBasicSettingsLayout::Address()),
-        IdKind::Radio);
+    return ConstRecordView<L>(image, L::Address()).Get<L::GroupCallStartId>();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/list/StoredName.h"
 #include "core/list/UniqueName.h"
 #include "core/sections/channel/ChannelArea.h"
-#include "core/sections/scan/RecordReader.h"
+#include "core/record/RecordView.h"
 #include "core/sections/scan/ScanListLayout.h"
 #include "core/sections/scan/ScanListRecord.h"
 
@@ -31,7 +31,7 @@ int ScanListCount(const CodeplugImage& image) {
 
 std::string ScanListNameOf(const CodeplugImage& image, int list) {
     if (!IsScanList(list)) return {};
-    return ReadField<L::ScanListName>(image, L::Address(list));
+    return ConstRecordView<L>(image, L::Address(list)).Get<L::ScanListName>();
 }
 
 bool CanAddScanList(const CodeplugImage& image) {

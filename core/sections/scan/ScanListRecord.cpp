@@ -4,7 +4,7 @@
 
 #include "core/sections/channel/ChannelArea.h"
 #include "core/sections/channel/ChannelLayout.h"
-#include "core/sections/scan/RecordReader.h"
+#include "core/record/RecordView.h"
 #include "core/sections/scan/ScanListChoices.h"
 
 namespace vorn {
@@ -19,9 +19,9 @@ constexpr int kDefaultScanBackTime = 20;  // 2.0 s
 
 template <class ZoneField, class ChannelField>
 ChannelPosition ReadPair(const CodeplugImage& image, int list) {
-    const auto at = L::Address(list);
-    return {static_cast<int>(ReadField<ZoneField>(image, at)),
-            static_cast<int>(ReadField<ChannelField>(image, at))};
+    const ConstRecordView<L> record(image, L::Address(list));
+    return {static_cast<int>(record.Get<ZoneField>()),
+            static_cast<int>(record.Get<ChannelField>())};
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ bool IsChannelPosition(ChannelPosition position, int zoneLimit) {
 
 ChannelPosition ReadScanMemberSlot(const CodeplugImage& image, int list, int slot) {
     if (!IsScanList(list) || slot < 0 || slot >= L::kMemberCount) return {};
-    const auto pairs = L::ScanMembers::Bytes(image.data() + L::Address(list));
+    const auto pairs = ConstRecordView<L>(image, L::Address(list)).BytesOf<L::ScanMembers>();
     return {pairs[2 * slot], pairs[2 * slot + 1]};
 }
 

@@ -102,6 +102,11 @@ const BindingCase kCases[] = {
          Put(image, kChannel + 0x08, {0x23, 0x80});
          PutCoefficients(image, kChannel + 0x0C, kDcsCoefficientHertz);
      }},
+    {"a typed CTCSS tone, left with Tab", Form::kRxTone, Type("88.5"),
+     [](CodeplugImage& image) {
+         Put(image, kChannel + 0x08, {0x85, 0x08});
+         PutCoefficients(image, kChannel + 0x0C, 88.5);
+     }},
     {"a tone chosen from the list", Form::kRxTone, Press(Qt::Key_Down),
      [](CodeplugImage& image) {
          Put(image, kChannel + 0x08, {0x70, 0x06});

@@ -3,6 +3,7 @@
 #include "core/RadioInfoFields.h"
 #include "core/form/BoundField.h"
 #include "core/form/ChoiceField.h"
+#include "tests/core/TestDocument.h"
 
 namespace vorn {
 namespace {
@@ -64,6 +65,21 @@ TEST(CommitChoice, StoresTheValueOfTheChosenPosition) {
     EXPECT_EQ(probe.stored, 5);
     CommitChoice(probe.Field(), list, -1);
     EXPECT_EQ(probe.stored, 5) << "no position chosen";
+}
+
+TEST(ChoiceTexts, ShowEachPositionsKeyUpToTheEndOfTheList) {
+    test::TempDir dir;
+    const LanguageTable texts(dir.Write("test.lang", "[Mode]\n0=Zero\n1=One\n2=Two\n4=Four\n"));
+    EXPECT_EQ(ChoiceTexts(Choice("Mode").Run(0, 2).Default(0), texts),
+              (std::vector<std::string>{"Zero", "One", "Two"}));
+    EXPECT_EQ(ChoiceTexts(Choice("Mode").Run(0, 1).Default(0), texts),
+              (std::vector<std::string>{"Zero", "One"}))
+        << "a list shows no more than its positions";
+    EXPECT_EQ(ChoiceTexts(Choice("Mode").Values({2, 1}).KeysFromStored().Default(1), texts),
+              (std::vector<std::string>{"Two", "One"}));
+    EXPECT_EQ(ChoiceTexts(Choice("Mode").Values({1, 4}).KeysFromStored().Default(1), texts),
+              (std::vector<std::string>{"One"}))
+        << "key 4 lies past the first missing key";
 }
 
 TEST(ProgrammingTimeDigits, AcceptsOnlyADateAndATimeOfDay) {

@@ -4,6 +4,7 @@
 
 #include "app/CPcSoftwareApp.h"
 #include "app/frame/CMainFrame.h"
+#include "core/shell/ProgramVersion.h"
 #include "widgets/QtMessageService.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     if (!commandLine.options) {
         std::fprintf(stderr, "vorn: %s\n%s\n", commandLine.error.c_str(), vorn::kUsage);
         return 2;
+    }
+    if (commandLine.options->showVersion) {
+        std::printf("vorn %s\n", std::string(vorn::ProgramVersion()).c_str());
+        return 0;
     }
 
     vorn::QtMessageService messages;

@@ -3,16 +3,20 @@
 namespace vorn {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
-                             const std::filesystem::path& programDirectory) {
-    StartOptions options{programDirectory / "setting.ini", std::nullopt};
+                             const std::filesystem::path& programDirectory,
+                             const EnvironmentLookup& environment, Platform platform) {
+    StartOptions options;
+    std::optional<std::filesystem::path> givenSettings;
     constexpr std::string_view kSettings = "--settings";
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == kSettings) {
             if (i + 1 >= arguments.size()) return {std::nullopt, "--settings needs a file name"};
-            options.settingsPath = arguments[++i];
+            givenSettings = arguments[++i];
         } else if (argument.starts_with(std::string(kSettings) + "=")) {
-            options.settingsPath = argument.substr(kSettings.size() + 1);
+            givenSettings = argument.substr(kSettings.size() + 1);
+        } else if (argument == "--version") {
+            options.showVersion = true;
         } else if (argument.starts_with("-") && argument != "-") {
             return {std::nullopt, "unknown option " + argument};
         } else if (options.file) {
@@ -21,6 +25,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             options.file = std::filesystem::path(argument);
         }
     }
+    const auto location = LocateSettings(givenSettings, programDirectory, platform, environment);
+    options.settingsPath = location.settingsFile;
+    options.dataDirectory = location.dataDirectory;
+    options.installedSettings = location.installed;
     return {options, {}};
 }
 

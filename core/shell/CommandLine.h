@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/SettingsLocation.h"
+
 namespace vorn {
 
 // What the program is started with: `vorn [--settings PATH] [FILE.dat]`.
 struct StartOptions {
-    std::filesystem::path settingsPath;         // setting.ini beside the program unless given
+    std::filesystem::path settingsPath;         // the setting.ini in use (see SettingsLocation)
+    std::filesystem::path dataDirectory;        // packaged data files when installed
+    bool installedSettings = false;             // settingsPath is the user's own copy
+    bool showVersion = false;                   // --version: print the version and stop
     std::optional<std::filesystem::path> file;  // a codeplug to open instead of a new one
 };
 
@@ -20,8 +25,10 @@ struct CommandLine {
 
 // arguments: without the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
-                             const std::filesystem::path& programDirectory);
+                             const std::filesystem::path& programDirectory,
+                             const EnvironmentLookup& environment = ProcessEnvironment(),
+                             Platform platform = CurrentPlatform());
 
-inline constexpr const char* kUsage = "usage: vorn [--settings PATH] [FILE.dat]";
+inline constexpr const char* kUsage = "usage: vorn [--settings PATH] [--version] [FILE.dat]";
 
 }  // namespace vorn

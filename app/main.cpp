@@ -4,10 +4,13 @@
 
 #include "app/CPcSoftwareApp.h"
 #include "app/frame/CMainFrame.h"
-#include "core/shell/ProgramVersion.h"
 #include "widgets/QtMessageService.h"
 
 int main(int argc, char** argv) {
+    if (const auto information = vorn::ProgramInformation({argv + 1, argv + argc})) {
+        std::fputs(information->c_str(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vorn");
 
@@ -21,10 +24,6 @@ int main(int argc, char** argv) {
     if (!commandLine.options) {
         std::fprintf(stderr, "vorn: %s\n%s\n", commandLine.error.c_str(), vorn::kUsage);
         return 2;
-    }
-    if (commandLine.options->showVersion) {
-        std::printf("vorn %s\n", std::string(vorn::ProgramVersion()).c_str());
-        return 0;
     }
 
     vorn::QtMessageService messages;

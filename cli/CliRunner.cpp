@@ -62,8 +62,8 @@ int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory
         err << "vorn-cli: unknown command \"" << rest[0] << "\" (see vorn-cli --help)\n";
         return kExitUsage;
     }
-    const auto location = LocateSettings(givenSettings, exeDirectory, CurrentPlatform(),
-                                         ProcessEnvironment());
+    const auto location =
+        LocateSettings(givenSettings, exeDirectory, CurrentPlatform(), ProcessEnvironment());
     if (const std::string problem = PrepareUserSettings(location); !problem.empty()) {
         err << "vorn-cli: " << problem << "\n";
         return kExitNoSettings;

@@ -3,7 +3,7 @@
 #   share/vorn/                  packaged setting.ini and language files (copied per user on first run)
 #   share/applications/          desktop entry;  share/metainfo/  AppStream metadata
 #   share/icons/hicolor/         the program icon in the standard sizes
-#   share/man/man1/              vorn-cli(1), made from its --help
+#   share/man/man1/              vorn(1), vorn-cli(1), vorn-radiosim(1), made from their --help
 #   share/doc/vorn/              copyright, changelog, the note on serial port access
 include(GNUInstallDirs)
 
@@ -27,19 +27,30 @@ if(VORN_WITH_QT)
     install(DIRECTORY ${VORN_PACKAGE_STAGE}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endif()
 
-# The manual page is made from the program's own --help, so it cannot drift from it.
+# The manual pages are made from the programs' own --help, so they cannot drift from it.
 find_program(VORN_HELP2MAN help2man)
 if(VORN_HELP2MAN)
-    add_custom_command(OUTPUT ${VORN_PACKAGE_STAGE}/man/vorn-cli.1.gz
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${VORN_PACKAGE_STAGE}/man
-        COMMAND ${VORN_HELP2MAN} --no-info --no-discard-stderr
-            --name "headless tool for Vorn codeplug files and radios"
-            --output ${VORN_PACKAGE_STAGE}/man/vorn-cli.1 $<TARGET_FILE:vorn-cli>
-        COMMAND gzip -9nf ${VORN_PACKAGE_STAGE}/man/vorn-cli.1
-        DEPENDS vorn-cli vorn_data
-        COMMENT "Making the vorn-cli manual page")
-    add_custom_target(vorn_manual ALL DEPENDS ${VORN_PACKAGE_STAGE}/man/vorn-cli.1.gz)
-    install(FILES ${VORN_PACKAGE_STAGE}/man/vorn-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    set(manual_pages vorn-cli)
+    set(manual_names "headless tool for Vorn codeplug files and radios")
+    if(VORN_WITH_QT)
+        list(APPEND manual_pages vorn vorn-radiosim)
+        list(APPEND manual_names "programming suite for handheld two-way radios"
+            "simulated radio on a pseudo-terminal")
+    endif()
+    set(manual_files "")
+    foreach(program name IN ZIP_LISTS manual_pages manual_names)
+        set(page ${VORN_PACKAGE_STAGE}/man/${program}.1)
+        add_custom_command(OUTPUT ${page}.gz
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${VORN_PACKAGE_STAGE}/man
+            COMMAND ${VORN_HELP2MAN} --no-info --no-discard-stderr --name ${name}
+                --output ${page} $<TARGET_FILE:${program}>
+            COMMAND gzip -9nf ${page}
+            DEPENDS ${program} vorn_data
+            COMMENT "Making the ${program} manual page")
+        list(APPEND manual_files ${page}.gz)
+    endforeach()
+    add_custom_target(vorn_manual ALL DEPENDS ${manual_files})
+    install(FILES ${manual_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 add_custom_command(OUTPUT ${VORN_PACKAGE_STAGE}/doc/changelog.gz
@@ -58,10 +69,10 @@ set(CPACK_PACKAGE_VENDOR "Vorn Developers")
 set(CPACK_PACKAGE_CONTACT "Vorn Developers <dev@vorn.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programming suite for handheld two-way radios")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vorn reads the configuration (codeplug) of analog FM and DMR handheld radios over a\n\
-serial cable, edits channels, zones, contacts, lists, signalling and settings, writes it\n\
-back and keeps codeplugs as files. Includes vorn-cli for scripts and vorn-radiosim, a\n\
-simulated radio for trying the programs without hardware.")
+    "Vorn reads the codeplug of analog FM and DMR handheld radios over a serial\n\
+cable, edits channels, zones, contacts, lists, signalling and settings, writes\n\
+it back and keeps codeplugs as files. With vorn-cli for scripts and\n\
+vorn-radiosim, a simulated radio for trying the programs without hardware.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

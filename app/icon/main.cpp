@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
     }
     const QIcon icon = vorn::PaintedIcon(vorn::IconKind::Radio);
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString folder =
-            QDir(arguments[1]).filePath(QString("hicolor/%1x%1/apps").arg(size));
+        const QString folder = QDir(arguments[1]).filePath(QString("hicolor/%1x%1/apps").arg(size));
         QImage image(size, size, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         QPainter painter(&image);

@@ -1,5 +1,7 @@
 #include "core/shell/CommandLine.h"
 
+#include "core/shell/ProgramVersion.h"
+
 namespace vorn {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
@@ -15,8 +17,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             givenSettings = arguments[++i];
         } else if (argument.starts_with(std::string(kSettings) + "=")) {
             givenSettings = argument.substr(kSettings.size() + 1);
-        } else if (argument == "--version") {
-            options.showVersion = true;
         } else if (argument.starts_with("-") && argument != "-") {
             return {std::nullopt, "unknown option " + argument};
         } else if (options.file) {
@@ -30,6 +30,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     options.dataDirectory = location.dataDirectory;
     options.installedSettings = location.installed;
     return {options, {}};
+}
+
+std::optional<std::string> ProgramInformation(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--version") return "vorn " + std::string(ProgramVersion()) + "\n";
+        if (argument == "--help" || argument == "-h") {
+            return std::string("Vorn: programming suite for handheld two-way radios\n\n") + kUsage +
+                   "\n\n"
+                   "  FILE.dat         open this codeplug instead of a new one\n"
+                   "  --settings PATH  use this setting.ini (the language files are looked up "
+                   "beside it)\n"
+                   "  --version        print the version\n"
+                   "  --help           print this help\n";
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vorn

@@ -2,6 +2,8 @@
 
 namespace vorn {
 
-std::string_view ProgramVersion() { return VORN_VERSION; }
+std::string_view ProgramVersion() {
+    return VORN_VERSION;
+}
 
 }  // namespace vorn

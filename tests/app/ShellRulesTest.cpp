@@ -125,8 +125,6 @@ TEST(CommandLineTest, TakesTheSettingsAndOneFile) {
     const auto plain = ParseCommandLine({}, program);
     ASSERT_TRUE(plain.options);
     EXPECT_EQ(plain.options->settingsPath, program / "setting.ini");
-    EXPECT_FALSE(plain.options->showVersion);
-    EXPECT_TRUE(ParseCommandLine({"--version"}, program).options->showVersion);
     EXPECT_FALSE(plain.options->file);
 
     const auto both = ParseCommandLine({"--settings", "/etc/vorn.ini", "radio.dat"}, program);

@@ -117,12 +117,15 @@ TEST(UserConfigDirectoryTest, FollowsEachPlatformsConvention) {
     for (const auto& c : std::vector<Case>{
              {Platform::Linux, {{"HOME", "/home/ann"}}, "/home/ann/.config/vorn"},
              {Platform::Linux, {{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}}, "/cfg/vorn"},
-             {Platform::Linux, {{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "cfg"}},
+             {Platform::Linux,
+              {{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "cfg"}},
               "/home/ann/.config/vorn"},
              {Platform::Linux, {}, ""},
-             {Platform::Windows, {{"APPDATA", "C:/Users/ann/AppData/Roaming"}},
+             {Platform::Windows,
+              {{"APPDATA", "C:/Users/ann/AppData/Roaming"}},
               "C:/Users/ann/AppData/Roaming/Vorn"},
-             {Platform::MacOS, {{"HOME", "/Users/ann"}},
+             {Platform::MacOS,
+              {{"HOME", "/Users/ann"}},
               "/Users/ann/Library/Application Support/Vorn"},
          }) {
         EXPECT_EQ(UserConfigDirectory(c.platform, Environment(c.environment)), c.expected)

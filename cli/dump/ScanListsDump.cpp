@@ -45,7 +45,8 @@ Json DumpScanLists(const CPcSoftwareDoc& document) {
         json["priorityChannel1"] = Reference(image, list, ScanChannelSlot::Priority1, zoneLimit);
         json["priorityType2"] = record.Get<L::PriorityType2>();
         json["priorityChannel2"] = Reference(image, list, ScanChannelSlot::Priority2, zoneLimit);
-        json["revertChannel"] = scan_choice::RevertChannelPosition(record.Get<L::RevertChannel>());
+        json["revertChannel"] =
+            scan_choice::kRevertChannel.PositionOf(record.Get<L::RevertChannel>());
         json["designatedChannel"] = Reference(image, list, ScanChannelSlot::Designated, zoneLimit);
         json["rxDwellTime"] =
             scan_choice::FormatDwellTime(static_cast<int>(record.Get<L::RxDwellTime>()));

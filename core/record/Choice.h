@@ -23,7 +23,8 @@ namespace vorn {
 //
 // A stored value that is neither listed nor an alias shows OthersShow()'s position, by default
 // kNoPosition (the list shows no selection). A position outside the list stores
-// OutsideStores()'s value, by default the default value.
+// OutsideStores()'s value, by default the default value, or with ClampPositions() the value of
+// the nearest position.
 class Choice {
 public:
     static constexpr int kNoPosition = -1;
@@ -61,6 +62,21 @@ public:
     constexpr Choice OthersShow(int position) const {
         Choice choice = *this;
         choice.others_ = position;
+        return choice;
+    }
+
+    // Every stored value that is neither listed nor an alias shows the position of its own number,
+    // which for a value past the end of the list is no entry (lists that store their position).
+    constexpr Choice OthersShowStored() const {
+        Choice choice = *this;
+        choice.othersShowStored_ = true;
+        return choice;
+    }
+
+    // A position outside the list stores the value of the nearest position in it.
+    constexpr Choice ClampPositions() const {
+        Choice choice = *this;
+        choice.clamp_ = true;
         return choice;
     }
 
@@ -102,10 +118,13 @@ public:
     // The position stored shows, or kNoPosition.
     constexpr int PositionOf(std::uint8_t stored) const {
         const int position = positionOf_[stored];
-        return position != kNoPosition ? position : others_;
+        if (position != kNoPosition) return position;
+        return othersShowStored_ ? static_cast<int>(stored) : others_;
     }
 
     constexpr std::uint8_t StoredAt(int position) const {
+        if (clamp_ && count_ > 0)
+            position = position < 0 ? 0 : (position >= count_ ? count_ - 1 : position);
         return Has(position) ? stored_[position] : outside_;
     }
 
@@ -143,6 +162,8 @@ private:
     std::uint8_t default_ = 0;
     std::uint8_t outside_ = 0;
     bool outsideSet_ = false;
+    bool othersShowStored_ = false;
+    bool clamp_ = false;
 };
 
 // Declares a choice and checks it where it is declared.

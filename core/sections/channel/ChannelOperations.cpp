@@ -47,11 +47,10 @@ void PasteFrequency(const RecordView<L>& from, const RecordView<L>& to) {
 // A coded choice goes through its list position; a stored value that has no position is copied
 // as it is rather than turned into another value.
 template <class F>
-void PasteChoice(const RecordView<L>& from, const RecordView<L>& to, int (*index)(std::uint32_t),
-                 std::uint32_t (*stored)(int)) {
+void PasteChoice(const RecordView<L>& from, const RecordView<L>& to, const Choice& choice) {
     const auto value = from.Get<F>();
-    const int position = index(value);
-    to.Set<F>(position < 0 ? value : stored(position));
+    const int position = choice.PositionOf(static_cast<std::uint8_t>(value));
+    to.Set<F>(position < 0 ? value : choice.StoredAt(position));
 }
 
 template <class F>
@@ -149,18 +148,16 @@ Outcome PasteChannel(CPcSoftwareDoc& document, int sourceZone, int sourceChannel
     for (auto direction : {ChannelDirection::Rx, ChannelDirection::Tx}) {
         to.SetTone(direction, from.Tone(direction, ""));
     }
-    PasteChoice<L::ChannelMode>(source, target, choice::ChannelModeIndex,
-                                choice::ChannelModeStored);
-    PasteChoice<L::Power>(source, target, choice::PowerIndex, choice::PowerStored);
+    PasteChoice<L::ChannelMode>(source, target, choice::kChannelMode);
+    PasteChoice<L::Power>(source, target, choice::kPower);
     PasteRaw<L::BandWidth>(source, target);
     PasteRaw<L::AutoScan>(source, target);
     to.SetColorCode(ChannelDirection::Rx, from.ColorCode(ChannelDirection::Rx));
     to.SetColorCode(ChannelDirection::Tx, from.ColorCode(ChannelDirection::Tx));
     PasteReference<L::RxGroupList>(from, to);
     PasteReference<L::TxContact>(from, to);
-    PasteChoice<L::AnalogBclMode>(source, target, choice::AnalogBclModeIndex,
-                                  choice::AnalogBclModeStored);
-    PasteChoice<L::PoliteMode>(source, target, choice::PoliteModeIndex, choice::PoliteModeStored);
+    PasteChoice<L::AnalogBclMode>(source, target, choice::kAnalogBclMode);
+    PasteChoice<L::PoliteMode>(source, target, choice::kPoliteMode);
     PasteRaw<L::BeatShift>(source, target);
     PasteRaw<L::TailReversal>(source, target);
     PasteRaw<L::ToneTailEnable>(source, target);

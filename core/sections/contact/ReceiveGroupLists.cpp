@@ -105,10 +105,14 @@ Outcome AddGroupMembers(CPcSoftwareDoc& document, int group, const std::vector<i
     // Only contacts the list may take: a private call, a contact that does not exist or one
     // that is already a member is passed over.
     const std::vector<int> available = AvailableGroupContacts(image, group);
+    std::vector<int> added;
     for (const int contact : contacts) {
-        if (Contains(available, contact) && !Contains(members, contact)) members.push_back(contact);
+        if (Contains(available, contact) && !Contains(members, contact) &&
+            !Contains(added, contact)) {
+            added.push_back(contact);
+        }
     }
-    record.SetMembers(members);
+    record.AppendMembers(added);
     return Outcome::Done({SectionId::ReceiveGroups});
 }
 
@@ -122,7 +126,7 @@ Outcome RemoveGroupMembers(CPcSoftwareDoc& document, int group, const std::vecto
         if (!Contains(positions, static_cast<int>(i) + 1)) kept.push_back(members[i]);
     }
     if (kept.size() == members.size()) return Outcome::Ignored();
-    record.SetMembers(kept);
+    record.KeepMembers(kept);
     SectionSet changed{SectionId::ReceiveGroups};
     if (kept.empty()) {
         // A list without members is no list to listen to.

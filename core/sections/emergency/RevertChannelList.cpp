@@ -13,7 +13,7 @@ namespace choice = channel_choice;
 namespace {
 
 int ChannelModeOf(const CodeplugImage& image, ChannelPosition position) {
-    return choice::ChannelModeIndex(
+    return choice::kChannelMode.PositionOf(
         ConstRecordView<ChannelLayout>(image,
                                        ChannelLayout::Address(position.zone, position.channel))
             .Get<ChannelLayout::ChannelMode>());

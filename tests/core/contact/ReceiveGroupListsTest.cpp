@@ -75,6 +75,15 @@ TEST_F(ReceiveGroupListsTest, RemovingTheLastMemberReleasesTheChannelsOnTheList)
     EXPECT_EQ(RxGroupList(1, 2), 2);
 }
 
+TEST_F(ReceiveGroupListsTest, MemberEditsTouchOnlyTheNewMembersTheCountAndTheFreedBytes) {
+    SetGroupContacts(4);
+    SetErasedGroup(1, "G1", {1, 2, 3});
+    ASSERT_TRUE(AddGroupMembers(Document(), 1, {4}));
+    EXPECT_EQ(MemberBytes(1), Bytes({1, 2, 3, 4}, 4));
+    ASSERT_TRUE(RemoveGroupMembers(Document(), 1, {2}));
+    EXPECT_EQ(MemberBytes(1), Bytes({1, 3, 4, 0}, 3));
+}
+
 TEST_F(ReceiveGroupListsTest, AddedListIsEmptyAndTakesTheSmallestFreeName) {
     SetGroup(2, "Group 3", {1});
     const auto added = AddGroupList(Document());

@@ -14,11 +14,14 @@ inline constexpr Choice kSkipping =
     Choice("RevertChannel").Values({0, 1, 3, 4}).Alias(2, 3).KeysFromStored().Default(0);
 inline constexpr Choice kOutside =
     Choice("Slot").Values({0, 2, 3}).OthersShow(2).Default(0).OutsideStores(3);
+inline constexpr Choice kClamped =
+    Choice("Backlight").Run(0, 6).ClampPositions().OthersShowStored().Default(3);
 VORN_CHECK_CHOICE(kRun);
 VORN_CHECK_CHOICE(kOffset);
 VORN_CHECK_CHOICE(kTable);
 VORN_CHECK_CHOICE(kSkipping);
 VORN_CHECK_CHOICE(kOutside);
+VORN_CHECK_CHOICE(kClamped);
 static_assert(!Choice("Empty").Valid());
 static_assert(!Choice("Unlisted").Run(1, 3).Default(0).Valid());
 
@@ -34,7 +37,8 @@ TEST(Choice, StoredValuesShowTheirPositions) {
           Case{&kRun, 4, Choice::kNoPosition}, Case{&kOffset, 4, 0}, Case{&kOffset, 7, 3},
           Case{&kOffset, 2, Choice::kNoPosition}, Case{&kTable, 0xFF, 0}, Case{&kTable, 0x01, 2},
           Case{&kTable, 0x05, 0}, Case{&kSkipping, 2, 2}, Case{&kSkipping, 3, 2},
-          Case{&kSkipping, 4, 3}, Case{&kOutside, 1, 2}, Case{&kOutside, 2, 1}}) {
+          Case{&kSkipping, 4, 3}, Case{&kOutside, 1, 2}, Case{&kOutside, 2, 1},
+          Case{&kClamped, 9, 9}, Case{&kClamped, 6, 6}}) {
         EXPECT_EQ(c.choice->PositionOf(c.stored), c.position)
             << c.choice->Section() << " " << int(c.stored);
     }
@@ -44,7 +48,8 @@ TEST(Choice, PositionsStoreTheirValues) {
     for (const Case& c : {Case{&kRun, 1, 0}, Case{&kRun, 3, 2}, Case{&kRun, 3, 7},
                           Case{&kOffset, 4, 0}, Case{&kOffset, 7, 3}, Case{&kOffset, 7, -1},
                           Case{&kTable, 0xFF, 0}, Case{&kTable, 0x00, 1}, Case{&kTable, 0xFF, 3},
-                          Case{&kSkipping, 3, 2}, Case{&kOutside, 3, 9}, Case{&kOutside, 2, 1}}) {
+                          Case{&kSkipping, 3, 2}, Case{&kOutside, 3, 9}, Case{&kOutside, 2, 1},
+                          Case{&kClamped, 6, 9}, Case{&kClamped, 0, -4}}) {
         EXPECT_EQ(c.choice->StoredAt(c.position), c.stored)
             << c.choice->Section() << " " << c.position;
     }

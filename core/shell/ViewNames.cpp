@@ -3,34 +3,36 @@
 #include <array>
 #include <utility>
 
+#include "core/shell/ViewId.h"
+
 namespace vorn {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 17> kViews = {{
-    {"radio-info", 1},
-    {"programmable-keys", 3},
-    {"alert-tones", 4},
-    {"option-features", 5},
-    {"channels", 6},
-    {"scan-lists", 7},
-    {"digital-emergency", 8},
-    {"digital-basic-settings", 10},
-    {"contacts", 11},
-    {"receive-groups", 12},
-    {"encryption-keys", 13},
-    {"analog-emergency", 14},
-    {"dtmf-system", 15},
-    {"five-tone-system", 16},
-    {"encode-sequences", 17},
-    {"quick-texts", 18},
-    {"display-control", 19},
+constexpr std::array<std::pair<std::string_view, ViewId>, 17> kViews = {{
+    {"radio-info", ViewId::RadioInfo},
+    {"programmable-keys", ViewId::ProgrammableKeys},
+    {"alert-tones", ViewId::AlertTones},
+    {"option-features", ViewId::OptionFeatures},
+    {"channels", ViewId::Channels},
+    {"scan-lists", ViewId::ScanLists},
+    {"digital-emergency", ViewId::DigitalEmergency},
+    {"digital-basic-settings", ViewId::DigitalBasicSettings},
+    {"contacts", ViewId::Contacts},
+    {"receive-groups", ViewId::ReceiveGroups},
+    {"encryption-keys", ViewId::EncryptionKeys},
+    {"analog-emergency", ViewId::AnalogEmergency},
+    {"dtmf-system", ViewId::DtmfSystem},
+    {"five-tone-system", ViewId::FiveToneSystem},
+    {"encode-sequences", ViewId::EncodeSequences},
+    {"quick-texts", ViewId::QuickTexts},
+    {"display-control", ViewId::DisplayControl},
 }};
 
 }  // namespace
 
 std::optional<int> NodeOfViewName(std::string_view name) {
-    for (const auto& [viewName, node] : kViews) {
-        if (viewName == name) return node;
+    for (const auto& [viewName, view] : kViews) {
+        if (viewName == name) return NodeOfView(view);
     }
     return std::nullopt;
 }

@@ -3,7 +3,7 @@
 #include "core/RadioInfoFields.h"
 #include "core/form/BoundField.h"
 #include "core/form/ChoiceField.h"
-#include "tests/core/TestDocument.h"
+#include "tests/support/SettingsFolder.h"
 
 namespace vorn {
 namespace {

@@ -170,11 +170,6 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
             return kExitCancelled;
         }
         session.Finish();
-        // A radio that answered on the port given with --port is remembered like a found one.
-        if (args.port > 0 && args.port != comBefore && settings.Com() == comBefore &&
-            session.Status() != status::kLinkFailure) {
-            settings.SetCom(args.port);
-        }
         if (settings.Com() != comBefore) {
             context.err << "the radio answered on port " << settings.Com() << " ("
                         << PortDevice(settings, settings.Com()) << "); saved as \"com\" in "
@@ -200,9 +195,17 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
             case status::kLinkFailure:
                 return ReportNoRadio(context, job.openProblem, firstPort);
             case status::kReadFailed:
-                context.err << "vorn-cli: reading failed after " << session.Progress()
-                            << "%: the radio's reply was missing or short. " << args.file
-                            << " was not written.\n";
+                if (session.MissingBlocks() > 0) {
+                    context.err << "vorn-cli: reading failed: " << session.MissingBlocks()
+                                << " of the " << codeplug_protocol::ReadBlockAddresses().size()
+                                << " blocks never came from the radio, even when asked for "
+                                   "again. "
+                                << args.file << " was not written.\n";
+                } else {
+                    context.err << "vorn-cli: reading failed after " << session.Progress()
+                                << "%: the radio's reply was missing or short. " << args.file
+                                << " was not written.\n";
+                }
                 return kExitReadFailed;
             case status::kWriteFailed:
                 context.err << "vorn-cli: writing failed after " << session.Progress()

@@ -91,17 +91,7 @@ void TransferDialog::StartTransfer() {
 void TransferDialog::reject() {
     timer_.stop();
     session_->Cancel();
-    ShowChangedImage();
     QDialog::reject();
-}
-
-// A read that ends early keeps the blocks it took, so the views must show them: a Save would
-// otherwise write an image the user has not seen.
-void TransferDialog::ShowChangedImage() {
-    if (imageShown_ || !session_->ImageChanged()) return;
-    imageShown_ = true;
-    document_.UpdateLimits();
-    emit DocumentRead();
 }
 
 void TransferDialog::OnTimer() {
@@ -115,12 +105,10 @@ void TransferDialog::OnTimer() {
     }
     if (action.setProgressBar) progress_->setValue(action.progressBarPosition);
     if (action.enableStart) start_->setEnabled(true);
-    if (action.refreshDocument) {
-        imageShown_ = true;
-        document_.UpdateLimits();
-        emit DocumentRead();
-    } else if (action.closePort) {
-        ShowChangedImage();
+    if (action.refreshDocument && session_->ImageChanged()) emit DocumentRead();
+    if (session_->Status() == transfer_status::kReadFailed && session_->MissingBlocks() > 0) {
+        ShowMessage(FromQt(Text("IDS_ERROR_READMISSING").arg(session_->MissingBlocks())),
+                    "IDS_ERROR", MessageIcon::Error);
     }
     if (action.offerModelWrite) {
         const MessageAnswer answer =

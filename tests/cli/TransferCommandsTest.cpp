@@ -102,6 +102,27 @@ TEST_F(TransferCommandsTest, PortOptionIsTriedFirstAndSaved) {
     EXPECT_EQ(Config().Com(), 9);
 }
 
+// Port 2 leads to a device that never answers; the radio is on port 1, which "com" names.
+TEST_F(TransferCommandsTest, ThePortSavedIsThePortThatAnswered) {
+    RadioSimProcess deaf({"--silent"});
+    RadioSimProcess radio(std::vector<std::string>{});
+    MapPort(1, radio.Device());
+    MapPort(2, deaf.Device());
+    const auto run = Cli({"read", File("radio.dat"), "--port", "2"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(Config().Com(), 1);
+    EXPECT_EQ(run.err.find("saved as"), std::string::npos) << run.err;
+}
+
+TEST_F(TransferCommandsTest, AReadMissingABlockSaysSoAndWritesNothing) {
+    RadioSimProcess radio({"--wrong-address", "2000"});
+    MapPort(1, radio.Device());
+    const auto run = Cli({"read", File("out.dat")});
+    EXPECT_EQ(run.code, kExitReadFailed) << run.err;
+    EXPECT_NE(run.err.find("1 of the 1024 blocks never came"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(File("out.dat")));
+}
+
 TEST_F(TransferCommandsTest, EachOutcomeHasItsOwnExitCode) {
     struct Case {
         std::vector<std::string> radio;

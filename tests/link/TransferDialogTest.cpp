@@ -76,9 +76,11 @@ TEST_F(TransferDialogTest, ASuccessfulReadRefreshesTheDocumentAndSaysSo) {
     EXPECT_EQ(app_.McuVersion(), "V01.23");
 }
 
-TEST_F(TransferDialogTest, AReadThatFailsPartWayShowsTheBlocksItKept) {
+TEST_F(TransferDialogTest, AReadThatFailsPartWayLeavesTheDocumentAsItWas) {
     RadioSimProcess radio({"--model", "RM350", "--short-reply", "2000"});
     MapPort(1, radio.Device());
+    const CodeplugImage before = document_->Image();
+    const std::string title = document_->Title();
     auto dialog = Dialog(kDirectionRead);
     int documentRead = 0;
     QObject::connect(dialog.get(), &TransferDialog::DocumentRead, [&] { ++documentRead; });
@@ -87,11 +89,28 @@ TEST_F(TransferDialogTest, AReadThatFailsPartWayShowsTheBlocksItKept) {
 
     ASSERT_TRUE(WaitUntil([&] { return dialog->StartButton()->isEnabled(); }));
     EXPECT_EQ(dialog->StatusLine().toStdString(), app_.Text("IDS_PROMPT_READFAIL"));
-    // The blocks before the short reply are in the document, and the views are told.
-    EXPECT_EQ(document_->ModelName(), "RM350");
-    EXPECT_EQ(documentRead, 1);
     dialog->CancelButton()->click();
-    EXPECT_EQ(documentRead, 1);
+    EXPECT_EQ(documentRead, 0);
+    EXPECT_TRUE(document_->Image() == before);
+    EXPECT_EQ(document_->Title(), title);
+}
+
+TEST_F(TransferDialogTest, AMissingBlockIsAFailedReadThatSaysHowManyBlocksAreMissing) {
+    RadioSimProcess radio({"--wrong-address", "2000"});
+    MapPort(1, radio.Device());
+    const CodeplugImage before = document_->Image();
+    auto dialog = Dialog(kDirectionRead);
+    dialog->open();
+    dialog->StartButton()->click();
+
+    ASSERT_TRUE(WaitUntil([&] { return dialog->StartButton()->isEnabled(); }));
+    EXPECT_EQ(dialog->StatusLine().toStdString(), app_.Text("IDS_PROMPT_READFAIL"));
+    ASSERT_EQ(messages_.History().size(), 1u);
+    EXPECT_EQ(messages_.History()[0].text,
+              QString::fromStdString(app_.Text("IDS_ERROR_READMISSING")).arg(1).toStdString());
+    EXPECT_EQ(messages_.History()[0].caption, app_.Text("IDS_ERROR"));
+    EXPECT_TRUE(document_->Image() == before);
+    dialog->CancelButton()->click();
 }
 
 TEST_F(TransferDialogTest, AFailedWriteStaysOpenForAnotherStart) {

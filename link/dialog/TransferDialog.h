@@ -51,6 +51,9 @@ private:
     void OnTimer();
     void OfferModelWrite();
     QString Text(const char* key) const;
+    QString ReadyText() const;
+    // The text of a final message box: the key's, or one that names what failed.
+    std::string MessageText(const std::string& key) const;
     void ShowMessage(const std::string& text, const char* captionKey, MessageIcon icon);
 
     CPcSoftwareDoc& document_;

@@ -85,7 +85,6 @@ void Settle() {
 
 QPixmap MainWindowImage(vorn::CMainFrame* frame) {
     frame->resize(1180, 720);
-    frame->resizeDocks({frame->TreeBar()}, {230}, Qt::Horizontal);
     auto* tree = frame->Navigator();
     for (int node : {vorn::node::kChannels, vorn::node::kScanLists}) {
         if (auto* item = tree->NodeItem(node)) item->setExpanded(true);

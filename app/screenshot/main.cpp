@@ -149,11 +149,17 @@ int main(int argc, char** argv) {
         document = std::filesystem::path(request->document.toStdU16String());
     }
     const char* locale = request->language == "chinese" ? "zh_CN" : "en_US";
-    if (!app.InitInstance({settingsCopy, document}, locale)) return 1;
-    if (document && !messages.History().empty()) {
-        std::fprintf(stderr, "vorn-screenshot: cannot open %s: %s\n", qPrintable(request->document),
-                     messages.History().front().text.c_str());
-        app.ExitInstance();
+    const bool started = app.InitInstance({settingsCopy, document}, locale);
+    if (!started || (document && !messages.History().empty())) {
+        if (document) {
+            const std::string why =
+                messages.History().empty() ? "" : ": " + messages.History().front().text;
+            std::fprintf(stderr, "vorn-screenshot: cannot open %s%s\n",
+                         qPrintable(request->document), why.c_str());
+        } else {
+            std::fputs("vorn-screenshot: the program could not start\n", stderr);
+        }
+        if (started) app.ExitInstance();
         return 1;
     }
     auto* frame = app.MainFrame();

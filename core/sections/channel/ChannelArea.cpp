@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/PcSoftwareDoc.h"
 #include "core/encoding/NameField.h"
 #include "core/record/Codecs.h"
 #include "core/record/RecordView.h"
@@ -12,6 +13,10 @@
 namespace vorn {
 int ClampZoneLimit(int zoneLimit) {
     return std::clamp(zoneLimit, 1, ZoneLayout::kZones);
+}
+
+int ZoneLimit(const CPcSoftwareDoc& document) {
+    return ClampZoneLimit(document.App().ZoneCount());
 }
 
 int CountZones(const CodeplugImage& image, int zoneLimit) {

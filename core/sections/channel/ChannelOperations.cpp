@@ -19,10 +19,6 @@ namespace {
 
 using L = ChannelLayout;
 
-int ZoneLimit(const CPcSoftwareDoc& document) {
-    return ClampZoneLimit(document.App().ZoneCount());
-}
-
 bool ZoneExists(const CPcSoftwareDoc& document, int zone) {
     return zone >= 1 && zone <= CountZones(document.Image(), ZoneLimit(document));
 }

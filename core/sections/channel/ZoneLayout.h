@@ -11,7 +11,7 @@ namespace vorn {
 
 // The 48-byte zone record of zone z (1..16), directly before the channel area. A zone exists when
 // its name is not empty; the zones are the leading named ones, counted up to the model's zone
-// limit (ZoneLimit.h).
+// limit (ZoneLimit in ChannelArea.h).
 struct ZoneLayout {
     static constexpr std::size_t kSize = 0x30;
     static constexpr int kZones = 16;

@@ -17,10 +17,6 @@
 namespace vorn {
 namespace {
 
-int ZoneLimit(const CPcSoftwareDoc& document) {
-    return ClampZoneLimit(document.App().ZoneCount());
-}
-
 // Moves the records of positions first + 1 .. last down one place and zeroes position last.
 void CloseUp(CodeplugImage& image, std::size_t addressOfFirst, std::size_t size, int first,
              int last) {

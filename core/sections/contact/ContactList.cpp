@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/PcSoftwareDoc.h"
+#include "core/sections/channel/ChannelArea.h"
 #include "core/sections/contact/CallType.h"
 #include "core/sections/contact/ContactRecord.h"
 #include "core/sections/contact/ContactReferences.h"
@@ -47,10 +48,6 @@ void MoveContact(CodeplugImage& image, int from, int to) {
     std::copy(name.begin(), name.end(),
               target.View().BytesOf<ContactLayout::ContactName>().begin());
     target.SetIndex(to);
-}
-
-int ZoneLimit(const CPcSoftwareDoc& document) {
-    return document.App().ZoneCount();
 }
 
 // Gathers the contacts in use to the front (RefreshContacts), noting what it changed.

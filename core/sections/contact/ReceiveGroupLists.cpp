@@ -35,10 +35,6 @@ bool Contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-int ZoneLimit(const CPcSoftwareDoc& document) {
-    return document.App().ZoneCount();
-}
-
 int CountNamedGroupLists(const CodeplugImage& image) {
     int named = 0;
     for (int group = 1; group <= kGroups; ++group) {

@@ -27,7 +27,7 @@ struct ScanListLayout {
     using Priority1Channel = Field<0x02, 1>;
     using Priority2Zone = Field<0x03, 1>;
     using Priority2Channel = Field<0x04, 1>;
-    using RevertChannel = Field<0x05, 1>;  // 0, 1, 3, 4, 5 or 6; see RevertChannelChoice.h
+    using RevertChannel = Field<0x05, 1>;  // 0, 1, 3, 4, 5 or 6; see ScanListChoices.h
     using DesignatedZone = Field<0x06, 1>;
     using DesignatedChannel = Field<0x07, 1>;
     using RxDwellTime = Field<0x08, 1>;    // 0.25 s units

@@ -29,6 +29,19 @@ bool AppState::SwitchLanguage(std::string_view name) {
     return false;
 }
 
+std::vector<AppState::FileTrouble> AppState::FileTroubles() const {
+    std::vector<FileTrouble> troubles;
+    if (const auto problem = settings_.File().Problem(); problem != FileProblem::None) {
+        troubles.push_back({settings_.Path(), problem});
+    }
+    const IniFile language(languagePath_);
+    if (const auto problem = language.Problem();
+        problem != FileProblem::None && problem != FileProblem::Missing) {
+        troubles.push_back({languagePath_, problem});
+    }
+    return troubles;
+}
+
 int AppState::ZoneCountFor(std::string_view model) {
     return model == "RM350" || model == "RM430" ? 16 : 2;
 }

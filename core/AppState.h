@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/LanguageTable.h"
 #include "core/Settings.h"
@@ -43,6 +44,14 @@ public:
     // records the choice; otherwise keeps the current file and records an empty choice.
     // Returns whether the file existed.
     bool SwitchLanguage(std::string_view name);
+
+    // The settings and language files that cannot be read whole, with the reason, for a message
+    // at start-up. A language file that does not exist is not listed: it gives empty texts.
+    struct FileTrouble {
+        std::filesystem::path path;
+        FileProblem problem;
+    };
+    std::vector<FileTrouble> FileTroubles() const;
 
     static int ZoneCountFor(std::string_view model);
     static std::string LanguageForLocale(std::string_view locale);

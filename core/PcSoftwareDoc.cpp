@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/NewDocumentDefaults.h"
+#include "core/RegularFile.h"
 #include "core/SafeFile.h"
 #include "core/Utf8.h"
 #include "core/encoding/Frequency.h"
@@ -97,6 +98,7 @@ void CPcSoftwareDoc::DeleteContents() {
     snapshot_.fill(kErased);
     fallback_.fill(kErased);
     std::copy(kMagic.begin(), kMagic.end(), header_.begin());
+    imageWhole_ = true;
 }
 
 bool CPcSoftwareDoc::OnNewDocument() {
@@ -119,10 +121,10 @@ bool CPcSoftwareDoc::OnNewDocument() {
     return true;
 }
 
-bool CPcSoftwareDoc::Save(const std::filesystem::path& path) {
+WriteOutcome CPcSoftwareDoc::Save(const std::filesystem::path& path) {
     std::vector<std::uint8_t> file(header_.begin(), header_.end());
     file.insert(file.end(), image_.begin(), image_.end());
-    const bool saved = WriteFileReplacing(path, file);
+    const WriteOutcome saved = WriteFileReplacing(path, file);
     UpdateLimits();
     if (saved) {
         pathName_ = path;
@@ -133,29 +135,36 @@ bool CPcSoftwareDoc::Save(const std::filesystem::path& path) {
 }
 
 CPcSoftwareDoc::LoadResult CPcSoftwareDoc::Load(const std::filesystem::path& path) {
+    loadProblem_ = CheckRegularFile(path);
+    if (loadProblem_ != FileProblem::None) return LoadResult::Unreadable;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return LoadResult::Unreadable;
+    if (!in) {
+        loadProblem_ = FileProblem::NoPermission;
+        return LoadResult::Unreadable;
+    }
+
+    // The whole file is read before the document is touched: a file that cannot give a whole
+    // header and image is refused and the open document stays as it was.
+    std::vector<std::uint8_t> file(kFileSize);
+    in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(kFileSize));
+    if (static_cast<std::size_t>(in.gcount()) < kFileSize) {
+        messages_.Show(app_.Text("IDS_ERROR_SHORTFILE"), "", MessageIcon::Error,
+                       MessageButtons::Ok);
+        return LoadResult::Short;
+    }
 
     DeleteContents();
-    in.read(reinterpret_cast<char*>(header_.data()), kHeaderSize);
-    const bool genuine = std::equal(kMagic.begin(), kMagic.end(), header_.begin());
+    const bool genuine = std::equal(kMagic.begin(), kMagic.end(), file.begin());
     LoadResult result = LoadResult::Loaded;
     if (genuine) {
-        in.read(reinterpret_cast<char*>(image_.data()), kImageSize);
-        // A file cut short still opens with what it holds (an empty file is an erased image),
-        // but the user is told, since saving it would make the damage permanent.
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path, error);
-        if (!error && size > 0 && size < kFileSize) {
-            result = LoadResult::Short;
-            messages_.Show(app_.Text("IDS_WARN_SHORTFILE"), app_.Text("IDS_WARN"),
-                           MessageIcon::Warning, MessageButtons::Ok);
-        }
+        std::copy_n(file.begin(), kHeaderSize, header_.begin());
+        std::copy_n(file.begin() + kHeaderSize, kImageSize, image_.begin());
         pathName_ = path;
         title_ = path.filename().string();
     } else {
         messages_.Show(app_.Text("IDS_WARN_LOAD"), "", MessageIcon::Error, MessageButtons::Ok);
-        std::copy(kMagic.begin(), kMagic.end(), header_.begin());
+        std::copy_n(file.begin() + kMagic.size(), kHeaderSize - kMagic.size(),
+                    header_.begin() + kMagic.size());
         image_ = fallback_;
         // The foreign file must never be overwritten by a later Save of this image.
         pathName_.clear();

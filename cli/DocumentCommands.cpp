@@ -53,8 +53,8 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
         document.DeleteContents();
         document.SetBand(band);
     }
-    if (!document.Save(out)) {
-        context.err << "vorn-cli new: could not write " << out << "\n";
+    if (const auto saved = document.Save(out); !saved) {
+        context.err << "vorn-cli new: could not write " << out << SaveFailureReason(saved) << "\n";
         return kExitFailure;
     }
     context.out << "wrote " << out << " (band " << band << ", "
@@ -62,26 +62,34 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
     return kExitOk;
 }
 
-bool LoadForCommand(CliContext& context, CPcSoftwareDoc& document, const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        context.err << "vorn-cli: " << path << ": no such file\n";
-        return false;
-    }
+const char* SaveFailureReason(const WriteOutcome& outcome) {
+    return outcome.kind == WriteOutcome::Kind::ReadOnly
+               ? ": the file is read-only (it was left as it was)"
+               : " (the file on disk was left as it was)";
+}
+
+int LoadForCommand(CliContext& context, CPcSoftwareDoc& document, const std::string& path) {
     switch (document.Load(path)) {
         case CPcSoftwareDoc::LoadResult::Loaded:
-        case CPcSoftwareDoc::LoadResult::Short:
-            return true;
+            return kExitOk;
+        case CPcSoftwareDoc::LoadResult::Short: {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(path, error);
+            context.err << "vorn-cli: " << path << ": too short to be a complete codeplug file ("
+                        << size << " bytes, a codeplug file has " << CPcSoftwareDoc::kFileSize
+                        << ")\n";
+            return kExitNotCodeplug;
+        }
         case CPcSoftwareDoc::LoadResult::Foreign:
             context.err << "vorn-cli: " << path
                         << ": not a codeplug file (it does not start with \""
                         << CPcSoftwareDoc::kMagic << "\")\n";
-            return false;
+            return kExitNotCodeplug;
         case CPcSoftwareDoc::LoadResult::Unreadable:
             break;
     }
-    context.err << "vorn-cli: " << path << ": cannot be read\n";
-    return false;
+    context.err << "vorn-cli: " << path << ": " << FileProblemText(document.LoadProblem()) << "\n";
+    return kExitFailure;
 }
 
 int RunInfo(CliContext& context, const std::vector<std::string>& args) {
@@ -91,7 +99,7 @@ int RunInfo(CliContext& context, const std::vector<std::string>& args) {
     }
     CliMessages messages(context.err);
     CPcSoftwareDoc document(context.app, messages);
-    if (!LoadForCommand(context, document, args[0])) return kExitFailure;
+    if (const int code = LoadForCommand(context, document, args[0])) return code;
 
     const int band = document.FindBand();
     auto& out = context.out;

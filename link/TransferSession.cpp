@@ -41,6 +41,7 @@ void TransferSession::Start() {
     job_.identity = {};
     job_.radioModel.clear();
     job_.openProblem = {};
+    job_.answeredPort = 0;
     identityApplied_ = false;
     imageChanged_ = false;
     worker_.Start(job_, ports_(), document_.App().Config(), timing_, firstPort_);
@@ -64,6 +65,9 @@ void TransferSession::Finish() {
         if (!std::equal(workImage_->begin(), end, document_.Image().begin())) {
             imageChanged_ = true;
             std::copy(workImage_->begin(), end, document_.Image().begin());
+        }
+        if (imageChanged_ || job_.status == transfer_status::kReadFinished) {
+            document_.SetImageWhole(job_.status == transfer_status::kReadFinished);
         }
     }
 }

@@ -88,6 +88,7 @@ void RunTransfer(TransferJob& job, SerialTransport& port, const Settings& settin
         job.status = status::kLinkFailure;
         return;
     }
+    job.answeredPort = search.foundPort > 0 ? search.foundPort : request.firstPort;
     if (job.foundPort > 0) {
         settings.SetCom(job.foundPort);
         job.foundPort = -1;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/TextFill.h"
 #include "link/MSComm.h"
 #include "link/PortProblemMessage.h"
 #include "link/TransferTimerAction.h"
@@ -135,7 +136,8 @@ void TransferDialog::OnTimer() {
     }
     if (!action.messageKey.empty()) {
         const std::string text = session_->Status() == transfer_status::kLinkFailure
-                                     ? LinkFailureMessage(app_, session_->Job().openProblem)
+                                     ? LinkFailureMessage(app_, session_->Job().openProblem,
+                                                          session_->Job().answeredPort)
                                      : app_.Text(action.messageKey);
         messages_.Show(text, app_.Text(action.captionKey), action.icon, action.buttons);
     }
@@ -161,6 +163,10 @@ void TransferDialog::OfferModelWrite() {
             ShowMessage(app_.Text("IDS_PROMPT_WRITEFAIL"), "IDS_ERROR", MessageIcon::Error);
             break;
         case Result::SetModelRefused:
+            break;
+        case Result::OutcomeUnknown:
+            ShowMessage(WithValue(app_.Text("IDS_WARN_MODELUNKNOWN"), document_.ModelName()),
+                        "IDS_WARN", MessageIcon::Warning);
             break;
     }
     done(QDialog::Rejected);

@@ -3,6 +3,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/radioinfo/CPcSoftwareView.h"
 #include "core/navigator/NavigatorNodes.h"
+#include "core/TextFill.h"
 #include "widgets/QtText.h"
 
 namespace vorn {
@@ -22,6 +23,11 @@ bool CPcSoftwareApp::InitInstance(const StartOptions& options, const std::string
         messages_.Show(AppState::kMissingSettingsMessage, kApplicationTitle, MessageIcon::Error,
                        MessageButtons::Ok);
         return false;
+    }
+    for (const auto& trouble : state_.FileTroubles()) {
+        messages_.Show(
+            WithValue(state_.Text(FileProblemKey(trouble.problem)), trouble.path.string()),
+            state_.Text("IDS_WARN"), MessageIcon::Warning, MessageButtons::Ok);
     }
     RegisterViews();
     document_ = std::make_unique<CPcSoftwareDoc>(state_, messages_);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "link/PortProblemMessage.h"
 #include "link/dialog/TransferDialog.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/link/ScriptedPort.h"
@@ -170,9 +171,30 @@ TEST_F(TransferDialogTest, APortTheUserCannotOpenIsNamedWithTheFix) {
 }
 
 TEST_F(TransferDialogTest, NoRadioAnywhereIsTheLinkFailureMessage) {
+    RadioSimProcess silent({"--silent"});
+    MapPort(1, silent.Device());
     auto dialog = Dialog(kDirectionRead);
     EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
     EXPECT_EQ(Shown(), std::vector<std::string>{app_.Text("IDS_ERROR_PORTCONN")});
+}
+
+// The port asked for is set to a device that is not there: that is said, not "no radio".
+TEST_F(TransferDialogTest, AMissingDeviceOfTheFirstPortIsNamed) {
+    auto dialog = Dialog(kDirectionRead);
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           FillPlaceholders(app_.Text("IDS_ERROR_PORTMISSING"),
+                                            {"1", (dir_.Path() / "no-port-1").string()})});
+}
+
+// The radio answers, then the line goes: the message says the connection was lost.
+TEST_F(TransferDialogTest, ALineLostAfterTheHandshakeIsNamedAsSuch) {
+    RadioSimProcess radio({"--hang-up-after", "2"});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionRead);
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{FillPlaceholders(app_.Text("IDS_ERROR_LINKLOST"), {"1"})});
 }
 
 TEST_F(TransferDialogTest, CancelStopsTheWorkerAndCloses) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "core/TextFill.h"
 #include "link/PortProblemMessage.h"
 #include "link/dialog/TransferDialog.h"
 #include "tests/link/LinkFixture.h"
@@ -127,6 +128,23 @@ TEST_F(TransferDialogTest, AnotherModelIsOverwrittenOnOkAndTheWriteRunsAgain) {
     const auto trace = TraceLines(PathOf("radio.trace"));
     EXPECT_EQ(Count(trace, "SET-MODEL"), 1);
     EXPECT_EQ(Count(trace, "WRITE"), 523);
+}
+
+// The line goes right after the new model name went out: the dialog says the radio may now carry
+// the model and asks for a read, since nobody knows whether it took the name.
+TEST_F(TransferDialogTest, AModelWriteCutOffAfterTheNewNameSaysTheModelMayHaveChanged) {
+    RadioSimProcess radio({"--model", "RM350", "--hang-up-after", "8"});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionWrite);
+    messages_.Answer(MessageAnswer::Ok);
+
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], app_.Text("IDS_WARN_OVERWRITE"));
+    EXPECT_EQ(shown[1], WithValue(app_.Text("IDS_WARN_MODELUNKNOWN"), document_->ModelName()));
+    EXPECT_NE(shown[1].find("RM310"), std::string::npos) << shown[1];
 }
 
 TEST_F(TransferDialogTest, AnotherModelIsLeftAloneOnCancel) {

@@ -78,6 +78,17 @@ TEST_F(DocumentCommandsTest, BadInputIsAnErrorWithAClearMessage) {
     EXPECT_EQ(std::filesystem::file_size(File("foreign.dat")), 262'208u);
 }
 
+// A settings file far too large reads as empty; the tool says so instead of running on defaults
+// ("band 6 is not in the band table").
+TEST_F(DocumentCommandsTest, ASettingsFileThatCannotBeUsedIsNamed) {
+    dir_.Write("setting.ini", "[setup]\nmodel=RM310\n" + std::string(2 << 20, ';'));
+    const auto run = Cli({"new", File("x.dat")});
+    EXPECT_EQ(run.code, kExitNoSettings);
+    EXPECT_NE(run.err.find("too large"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("band table"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(File("x.dat")));
+}
+
 TEST_F(DocumentCommandsTest, MissingSettingsFileStopsWithTheFixedMessage) {
     std::ostringstream out, err;
     const int code = RunCli({"--settings", File("nowhere/setting.ini"), "info", "x.dat"},

@@ -314,6 +314,15 @@ TEST_F(UnprivilegedCliTest, APortHeldExclusivelyIsNamedAsInUse) {
     EXPECT_NE(run.err.find("in use"), std::string::npos) << run.err;
 }
 
+// A settings file this user may not read is named as such, not taken for an empty band table.
+TEST_F(UnprivilegedCliTest, ASettingsFileThatMayNotBeReadIsNamed) {
+    ::chmod(File("setting.ini").c_str(), 0600);
+    const auto run = RunAsNobody({"new", File("x.dat")});
+    EXPECT_EQ(run.code, kExitNoSettings) << run.err;
+    EXPECT_NE(run.err.find("may not be read"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("band table"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace vorn::cli
 

@@ -297,6 +297,20 @@ TEST_F(TransferOverPtyTest, AShortReplyEndsTheReadAndKeepsWhatArrived) {
         std::equal(before.begin() + 0x8000, before.end(), document_->Image().begin() + 0x8000));
 }
 
+// A read that stops part-way leaves an image that is half the radio's: it must never be written
+// to a radio. A completed read makes the image whole again.
+TEST_F(TransferOverPtyTest, AReadThatStopsPartWayLeavesAnImageThatIsNotWhole) {
+    {
+        auto radio = StartRadio({"--short-reply", "8000"});
+        ASSERT_TRUE(document_->ImageIsWhole());
+        EXPECT_EQ(Transfer(kDirectionRead).status, status::kReadFailed);
+        EXPECT_FALSE(document_->ImageIsWhole());
+    }
+    auto radio = StartRadio();
+    EXPECT_EQ(Transfer(kDirectionRead).status, status::kReadFinished);
+    EXPECT_TRUE(document_->ImageIsWhole());
+}
+
 TEST_F(TransferOverPtyTest, AReplyForAnotherAddressIsSkipped) {
     auto radio = StartRadio({"--wrong-address", "1000"});
     FillImage(15);

@@ -19,9 +19,12 @@ void CPcSoftwareApp::RegisterViews() {
 }
 
 bool CPcSoftwareApp::InitInstance(const StartOptions& options, const std::string& locale) {
-    if (!state_.Start(options.settingsPath, locale)) {
-        messages_.Show(AppState::kMissingSettingsMessage, kApplicationTitle, MessageIcon::Error,
-                       MessageButtons::Ok);
+    const std::string prepared = PrepareUserSettings(
+        {options.settingsPath, options.dataDirectory, options.installedSettings});
+    if (!prepared.empty() || !state_.Start(options.settingsPath, locale, options.dataDirectory)) {
+        const std::string reason = prepared.empty() ? "" : "\n" + prepared;
+        messages_.Show(AppState::kMissingSettingsMessage + reason, kApplicationTitle,
+                       MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
     for (const auto& trouble : state_.FileTroubles()) {

@@ -7,6 +7,10 @@
 #include "widgets/QtMessageService.h"
 
 int main(int argc, char** argv) {
+    if (const auto information = vorn::ProgramInformation({argv + 1, argv + argc})) {
+        std::fputs(information->c_str(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vorn");
 

@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "cli/CliCommand.h"
+#include "core/shell/ProgramVersion.h"
+#include "core/shell/SettingsLocation.h"
 
 namespace vorn::cli {
 namespace {
@@ -17,7 +19,8 @@ void PrintHelp(std::ostream& out) {
         out << "  " << line << std::string(line.size() < 34 ? 34 - line.size() : 1, ' ')
             << command.summary << "\n";
     }
-    out << "\n--settings PATH  use this setting.ini (the language files are looked up beside it)\n";
+    out << "\n--settings PATH  use this setting.ini (the language files are looked up beside it)\n"
+        << "--version        print the version\n";
 }
 
 std::string ProcessLocale() {
@@ -31,7 +34,7 @@ std::string ProcessLocale() {
 
 int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory, std::ostream& out,
            std::ostream& err) {
-    std::filesystem::path settingsPath = std::filesystem::path(exeDirectory) / "setting.ini";
+    std::optional<std::filesystem::path> givenSettings;
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--settings") {
@@ -39,10 +42,14 @@ int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory
                 err << "vorn-cli: --settings needs a path\n";
                 return kExitUsage;
             }
-            settingsPath = args[++i];
+            givenSettings = args[++i];
         } else {
             rest.push_back(args[i]);
         }
+    }
+    if (!rest.empty() && rest[0] == "--version") {
+        out << "vorn-cli " << ProgramVersion() << "\n";
+        return kExitOk;
     }
     if (rest.empty() || rest[0] == "--help" || rest[0] == "-h" || rest[0] == "help") {
         PrintHelp(rest.empty() ? err : out);
@@ -55,8 +62,15 @@ int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory
         err << "vorn-cli: unknown command \"" << rest[0] << "\" (see vorn-cli --help)\n";
         return kExitUsage;
     }
+    const auto location =
+        LocateSettings(givenSettings, exeDirectory, CurrentPlatform(), ProcessEnvironment());
+    if (const std::string problem = PrepareUserSettings(location); !problem.empty()) {
+        err << "vorn-cli: " << problem << "\n";
+        return kExitNoSettings;
+    }
     AppState app;
-    if (!app.Start(std::filesystem::absolute(settingsPath), ProcessLocale())) {
+    if (!app.Start(std::filesystem::absolute(location.settingsFile), ProcessLocale(),
+                   location.dataDirectory)) {
         err << AppState::kMissingSettingsMessage << "\n";
         return kExitNoSettings;
     }

@@ -2,13 +2,15 @@
 
 namespace vorn {
 
-bool AppState::Start(const std::filesystem::path& settingsPath, std::string_view locale) {
+bool AppState::Start(const std::filesystem::path& settingsPath, std::string_view locale,
+                     const std::filesystem::path& dataDirectory) {
     programDirectory_ = settingsPath.parent_path();
+    dataDirectory_ = dataDirectory;
     settings_ = Settings(settingsPath);
     if (!settings_.Exists()) return false;
     std::string language = settings_.Language();
     if (language.empty()) language = LanguageForLocale(locale);
-    languagePath_ = programDirectory_ / (language + ".lang");
+    languagePath_ = LanguageFile(language);
     startupFlag_ = true;
     modelName_ = settings_.Model();
     mcuVersion_ = "V01.00";
@@ -18,7 +20,7 @@ bool AppState::Start(const std::filesystem::path& settingsPath, std::string_view
 }
 
 bool AppState::SwitchLanguage(std::string_view name) {
-    const auto candidate = programDirectory_ / (std::string(name) + ".lang");
+    const auto candidate = LanguageFile(name);
     std::error_code error;
     if (std::filesystem::is_regular_file(candidate, error)) {
         languagePath_ = candidate;
@@ -40,6 +42,15 @@ std::vector<AppState::FileTrouble> AppState::FileTroubles() const {
         troubles.push_back({languagePath_, problem});
     }
     return troubles;
+}
+
+std::filesystem::path AppState::LanguageFile(std::string_view name) const {
+    const std::string fileName = std::string(name) + ".lang";
+    const auto own = programDirectory_ / fileName;
+    std::error_code error;
+    if (dataDirectory_.empty() || std::filesystem::is_regular_file(own, error)) return own;
+    const auto packaged = dataDirectory_ / fileName;
+    return std::filesystem::is_regular_file(packaged, error) ? packaged : own;
 }
 
 int AppState::ZoneCountFor(std::string_view model) {

@@ -16,10 +16,12 @@ class AppState {
 public:
     static constexpr const char* kMissingSettingsMessage = "Can not find the file setting.ini!";
 
-    // settingsPath: setting.ini beside the program, or the file given with --settings.
+    // settingsPath: the setting.ini in use (see SettingsLocation).
     // locale: the process locale name ("zh_CN.UTF-8" chooses Chinese when no language is set).
+    // dataDirectory: the packaged language files, used where the settings folder has none.
     // Returns false when the settings file does not exist.
-    bool Start(const std::filesystem::path& settingsPath, std::string_view locale);
+    bool Start(const std::filesystem::path& settingsPath, std::string_view locale,
+               const std::filesystem::path& dataDirectory = {});
 
     const std::filesystem::path& ProgramDirectory() const { return programDirectory_; }
     const Settings& Config() const { return settings_; }
@@ -53,11 +55,16 @@ public:
     };
     std::vector<FileTrouble> FileTroubles() const;
 
+    // "<name>.lang" from the settings folder, else from the packaged data folder; the settings
+    // folder's (missing) file when neither holds it.
+    std::filesystem::path LanguageFile(std::string_view name) const;
+
     static int ZoneCountFor(std::string_view model);
     static std::string LanguageForLocale(std::string_view locale);
 
 private:
     std::filesystem::path programDirectory_;
+    std::filesystem::path dataDirectory_;
     Settings settings_{""};
     std::filesystem::path languagePath_;
     std::string modelName_;

@@ -173,6 +173,10 @@ int main(int argc, char** argv) {
             std::cout << SimUsage();
             return 0;
         }
+        if (arg == "--version") {
+            std::cout << "vorn-radiosim " << VORN_VERSION << "\n";
+            return 0;
+        }
     }
     SimOptions options;
     std::string error;

@@ -102,22 +102,19 @@ void CPcSoftwareDoc::DeleteContents() {
 }
 
 bool CPcSoftwareDoc::OnNewDocument() {
-    if (app_.StartupFlag()) {
+    const bool startup = app_.StartupFlag();
+    if (startup) {
         app_.SetStartupFlag(false);
-        DeleteContents();
-        SetBand(kDefaultBand);
-        TakeSnapshot();
-        pathName_.clear();
-        title_ = "default";
-        return true;
+    } else {
+        const auto answer = messages_.Show(app_.Text("IDS_WARN_CLEAR"), app_.Text("IDS_WARN"),
+                                           MessageIcon::Warning, MessageButtons::OkCancel);
+        if (answer != MessageAnswer::Ok) return false;
     }
-    const auto answer = messages_.Show(app_.Text("IDS_WARN_CLEAR"), app_.Text("IDS_WARN"),
-                                       MessageIcon::Warning, MessageButtons::OkCancel);
-    if (answer != MessageAnswer::Ok) return false;
     DeleteContents();
     SetBand(kDefaultBand);
+    TakeSnapshot();
     pathName_.clear();
-    title_ = "default1";
+    title_ = startup ? "default" : "default1";
     return true;
 }
 
@@ -129,7 +126,7 @@ WriteOutcome CPcSoftwareDoc::Save(const std::filesystem::path& path) {
     if (saved) {
         pathName_ = path;
         title_ = path.filename().string();
-        modified_ = false;
+        TakeSnapshot();
     }
     return saved;
 }
@@ -144,7 +141,7 @@ CPcSoftwareDoc::LoadResult CPcSoftwareDoc::Load(const std::filesystem::path& pat
     }
 
     // The whole file is read before the document is touched: a file that cannot give a whole
-    // header and image is refused and the open document stays as it was.
+    // header and image, or is not a codeplug, is refused and the open document stays as it was.
     std::vector<std::uint8_t> file(kFileSize);
     in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(kFileSize));
     if (static_cast<std::size_t>(in.gcount()) < kFileSize) {
@@ -152,28 +149,19 @@ CPcSoftwareDoc::LoadResult CPcSoftwareDoc::Load(const std::filesystem::path& pat
                        MessageButtons::Ok);
         return LoadResult::Short;
     }
+    if (!std::equal(kMagic.begin(), kMagic.end(), file.begin())) {
+        messages_.Show(app_.Text("IDS_WARN_LOAD"), "", MessageIcon::Error, MessageButtons::Ok);
+        return LoadResult::Foreign;
+    }
 
     DeleteContents();
-    const bool genuine = std::equal(kMagic.begin(), kMagic.end(), file.begin());
-    LoadResult result = LoadResult::Loaded;
-    if (genuine) {
-        std::copy_n(file.begin(), kHeaderSize, header_.begin());
-        std::copy_n(file.begin() + kHeaderSize, kImageSize, image_.begin());
-        pathName_ = path;
-        title_ = path.filename().string();
-    } else {
-        messages_.Show(app_.Text("IDS_WARN_LOAD"), "", MessageIcon::Error, MessageButtons::Ok);
-        std::copy_n(file.begin() + kMagic.size(), kHeaderSize - kMagic.size(),
-                    header_.begin() + kMagic.size());
-        image_ = fallback_;
-        // The foreign file must never be overwritten by a later Save of this image.
-        pathName_.clear();
-        title_ = "default";
-        result = LoadResult::Foreign;
-    }
+    std::copy_n(file.begin(), kHeaderSize, header_.begin());
+    std::copy_n(file.begin() + kHeaderSize, kImageSize, image_.begin());
+    pathName_ = path;
+    title_ = path.filename().string();
     UpdateLimits();
-    modified_ = false;
-    return result;
+    TakeSnapshot();
+    return LoadResult::Loaded;
 }
 
 int CPcSoftwareDoc::FindBand() const {
@@ -232,13 +220,13 @@ std::string CPcSoftwareDoc::ProgrammingTime() const {
     return digits;
 }
 
-void CPcSoftwareDoc::SetProgrammingTime(std::string_view digits) {
+void CPcSoftwareDoc::SetProgrammingTime(CodeplugImage& image, std::string_view digits) {
     if (digits.size() != kProgrammingTimeDigits ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return;
     }
     for (std::size_t i = 0; i < kProgrammingTimeDigits; i += 2) {
-        image_[kProgrammingTime + i / 2] =
+        image[kProgrammingTime + i / 2] =
             static_cast<std::uint8_t>(((digits[i] - '0') << 4) | (digits[i + 1] - '0'));
     }
 }

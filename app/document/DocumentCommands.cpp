@@ -45,15 +45,12 @@ bool DocumentCommands::OpenDocumentFile(const std::filesystem::path& named) {
         recent_.Remove(PathText(path));
         return false;
     }
-    if (result == CPcSoftwareDoc::LoadResult::Short) {
+    if (result == CPcSoftwareDoc::LoadResult::Short ||
+        result == CPcSoftwareDoc::LoadResult::Foreign) {
         recent_.Remove(PathText(path));
         return false;
     }
-    if (result == CPcSoftwareDoc::LoadResult::Foreign) {
-        recent_.Remove(PathText(path));
-    } else {
-        recent_.Add(PathText(path));
-    }
+    recent_.Add(PathText(path));
     windows_.CloseEditorWindows();
     windows_.DocumentRetitled();
     windows_.RefreshUserInterface();
@@ -90,7 +87,6 @@ bool DocumentCommands::SaveTo(const std::filesystem::path& path) {
 
 bool DocumentCommands::SaveModified() {
     auto& document = session_.Document();
-    document.SetModifiedFlag(document.DiffersFromSnapshot());
     if (!document.IsModified()) return true;
     const auto answer = session_.Messages().Show(WithValue(Text("IDS_ASK_SAVE"), document.Title()),
                                                  Text("IDS_PROMPT"), MessageIcon::Warning,

@@ -92,7 +92,7 @@ TEST_F(DocumentCommandsTest, ASettingsFileThatCannotBeUsedIsNamed) {
 TEST_F(DocumentCommandsTest, AGarbageFileGetsOneAccurateError) {
     dir_.Write("garbage.dat", std::string(CPcSoftwareDoc::kFileSize, 'x'));
     const auto run = Cli({"info", File("garbage.dat")});
-    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_EQ(run.code, kExitNotCodeplug);
     EXPECT_EQ(run.err, "vorn-cli: " + File("garbage.dat") +
                            ": not a codeplug file (it does not start with \"RM310 Radio Program "
                            "data\")\n");

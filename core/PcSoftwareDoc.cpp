@@ -164,6 +164,15 @@ CPcSoftwareDoc::LoadResult CPcSoftwareDoc::Load(const std::filesystem::path& pat
     return LoadResult::Loaded;
 }
 
+void CPcSoftwareDoc::AcceptRadioImage(const CodeplugImage& read, std::size_t end) {
+    std::copy_n(read.begin(), std::min(end, read.size()), image_.begin());
+    UpdateLimits();
+    unsavedRadioImage_ = true;
+    imageWhole_ = true;
+    pathName_.clear();
+    title_ = "default";
+}
+
 int CPcSoftwareDoc::FindBand() const {
     int result = 0;
     for (int i = 0; i < Settings::kBandCount; ++i) {

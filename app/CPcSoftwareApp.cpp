@@ -4,6 +4,7 @@
 #include "app/radioinfo/CPcSoftwareView.h"
 #include "core/navigator/NavigatorNodes.h"
 #include "core/TextFill.h"
+#include "core/shell/ViewId.h"
 #include "widgets/QtText.h"
 
 namespace vorn {
@@ -14,7 +15,8 @@ CPcSoftwareApp::CPcSoftwareApp(MessageService& messages, FileChooser& chooser)
 CPcSoftwareApp::~CPcSoftwareApp() = default;
 
 void CPcSoftwareApp::RegisterViews() {
-    templates_.Register(0, [](DocumentSession& session) { return new CPcSoftwareView(session); });
+    templates_.Register(ViewIndex(ViewId::RadioInfo),
+                        [](DocumentSession& session) { return new CPcSoftwareView(session); });
     RegisterEditorViews(templates_);
 }
 

@@ -21,10 +21,6 @@ int CountChannels(const CodeplugImage& image, int zone);
 std::string ZoneNameOf(const CodeplugImage& image, int zone);
 std::string ChannelNameOf(const CodeplugImage& image, int zone, int channel);
 
-// The name as a 28-byte name field keeps it (cut to 14 code units), for comparing a typed name
-// with stored ones.
-std::string NameAsStored(std::string_view name);
-
 // "%s:%s" of zone name and channel name: how scan lists and revert channel choices show a channel.
 std::string ChannelLabel(const CodeplugImage& image, int zone, int channel);
 

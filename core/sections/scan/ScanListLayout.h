@@ -5,6 +5,7 @@
 #include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 
 namespace vorn {
 
@@ -43,10 +44,10 @@ struct ScanListLayout {
                   NuisanceReset, ScanIndicator, Priority1Zone, Priority1Channel, Priority2Zone,
                   Priority2Channel, RevertChannel, DesignatedZone, DesignatedChannel, RxDwellTime,
                   TxDwellTime, ScanBackTimeA, ScanBackTimeB, Talkback, ScanMembers, ScanListName>;
+    using Reserves = FieldList<Reserved<0x0C, 1, 1, 7>, Reserved<0x0D, 11>, Reserved<0x54, 4>>;
 
-    static constexpr std::size_t Address(int list) {
-        return 0x4638 + 0x58 * static_cast<std::size_t>(list);
-    }
+    using Records = RecordArray<image_map::kScanLists, kCount, kSize>;
+    static constexpr std::size_t Address(int list) { return Records::Address(list); }
 };
 VORN_CHECK_LAYOUT(ScanListLayout);
 

@@ -3,6 +3,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/radioinfo/CPcSoftwareView.h"
 #include "core/navigator/NavigatorNodes.h"
+#include "core/TextFill.h"
 #include "core/shell/ViewId.h"
 #include "widgets/QtText.h"
 
@@ -27,6 +28,11 @@ bool CPcSoftwareApp::InitInstance(const StartOptions& options, const std::string
         messages_.Show(AppState::kMissingSettingsMessage + reason, kApplicationTitle,
                        MessageIcon::Error, MessageButtons::Ok);
         return false;
+    }
+    for (const auto& trouble : state_.FileTroubles()) {
+        messages_.Show(
+            WithValue(state_.Text(FileProblemKey(trouble.problem)), trouble.path.string()),
+            state_.Text("IDS_WARN"), MessageIcon::Warning, MessageButtons::Ok);
     }
     RegisterViews();
     document_ = std::make_unique<CPcSoftwareDoc>(state_, messages_);

@@ -14,6 +14,12 @@ namespace {
 
 void RunTransfer(CMainFrame& frame, int direction) {
     auto& session = frame.Session();
+    if (direction == kDirectionWrite && !session.Document().ImageIsWhole()) {
+        session.Messages().Show(session.App().Text("IDS_ERROR_PARTIALIMAGE"),
+                                session.App().Text("IDS_ERROR"), MessageIcon::Error,
+                                MessageButtons::Ok);
+        return;
+    }
     TransferDialog dialog(session.Document(), session.App(), session.Messages(), direction, &frame);
     // A read brings a whole new, untitled image: the navigator, every view and the title show it.
     QObject::connect(&dialog, &TransferDialog::DocumentRead, &frame, [&frame] {

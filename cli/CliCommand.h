@@ -21,6 +21,7 @@ enum ExitCode : int {
     kExitFailure = 1,  // the command ran and failed (a file could not be read or written)
     kExitUsage = 2,    // wrong arguments
     kExitNoSettings = 3,
+    kExitNotCodeplug = 4,  // the file is not a whole codeplug file (another kind, or cut short)
 };
 
 struct CliCommand {

@@ -74,6 +74,13 @@ int RunCli(const std::vector<std::string>& args, const std::string& exeDirectory
         err << AppState::kMissingSettingsMessage << "\n";
         return kExitNoSettings;
     }
+    for (const auto& trouble : app.FileTroubles()) {
+        const bool settings = trouble.path == app.Config().Path();
+        const bool fatal = settings && trouble.problem != FileProblem::LongLine;
+        err << "vorn-cli: " << (fatal ? "" : "warning: ") << trouble.path.string() << " "
+            << FileProblemText(trouble.problem) << "\n";
+        if (fatal) return kExitNoSettings;
+    }
     CliContext context{app, out, err};
     return command->run(context, std::vector<std::string>(rest.begin() + 1, rest.end()));
 }

@@ -95,8 +95,8 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
         document.DeleteContents();
         document.SetBand(band);
     }
-    if (!document.Save(out)) {
-        context.err << "vorn-cli new: could not write " << out << "\n";
+    if (const auto saved = document.Save(out); !saved) {
+        context.err << "vorn-cli new: could not write " << out << SaveFailureReason(saved) << "\n";
         return kExitFailure;
     }
     context.out << "wrote " << out << " (band " << band << ", "
@@ -104,31 +104,34 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
     return kExitOk;
 }
 
-bool LoadForCommand(CliContext& context, CPcSoftwareDoc& document, const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        context.err << "vorn-cli: " << path << ": no such file\n";
-        return false;
+const char* SaveFailureReason(const WriteOutcome& outcome) {
+    return outcome.kind == WriteOutcome::Kind::ReadOnly
+               ? ": the file is read-only (it was left as it was)"
+               : " (the file on disk was left as it was)";
+}
+
+// The file is looked at before the document loads it, so that a file that is no codeplug gets
+// one accurate message rather than the document's warning first.
+int LoadForCommand(CliContext& context, CPcSoftwareDoc& document, const std::string& path) {
+    if (const FileProblem problem = CheckRegularFile(path); problem != FileProblem::None) {
+        context.err << "vorn-cli: " << path << ": " << FileProblemText(problem) << "\n";
+        return kExitFailure;
     }
-    if (!StartsWithMagic(path)) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size < CPcSoftwareDoc::kFileSize) {
+        context.err << "vorn-cli: " << path << ": too short to be a complete codeplug file ("
+                    << size << " bytes, a codeplug file has " << CPcSoftwareDoc::kFileSize << ")\n";
+        return kExitNotCodeplug;
+    }
+    if (!error && !StartsWithMagic(path)) {
         context.err << "vorn-cli: " << path << ": not a codeplug file (it does not start with \""
                     << CPcSoftwareDoc::kMagic << "\")\n";
-        return false;
+        return kExitNotCodeplug;
     }
-    switch (document.Load(path)) {
-        case CPcSoftwareDoc::LoadResult::Loaded:
-        case CPcSoftwareDoc::LoadResult::Short:
-            return true;
-        case CPcSoftwareDoc::LoadResult::Foreign:
-            context.err << "vorn-cli: " << path
-                        << ": not a codeplug file (it does not start with \""
-                        << CPcSoftwareDoc::kMagic << "\")\n";
-            return false;
-        case CPcSoftwareDoc::LoadResult::Unreadable:
-            break;
-    }
-    context.err << "vorn-cli: " << path << ": cannot be read\n";
-    return false;
+    if (document.Load(path) == CPcSoftwareDoc::LoadResult::Loaded) return kExitOk;
+    context.err << "vorn-cli: " << path << ": " << FileProblemText(document.LoadProblem()) << "\n";
+    return kExitFailure;
 }
 
 int RunInfo(CliContext& context, const std::vector<std::string>& args) {
@@ -138,7 +141,7 @@ int RunInfo(CliContext& context, const std::vector<std::string>& args) {
     }
     CliMessages messages(context.err);
     CPcSoftwareDoc document(context.app, messages);
-    if (!LoadForCommand(context, document, args[0])) return kExitFailure;
+    if (const int code = LoadForCommand(context, document, args[0])) return code;
 
     const int band = document.FindBand();
     auto& out = context.out;

@@ -55,7 +55,7 @@ int RunDump(CliContext& context, const std::vector<std::string>& args) {
     }
     CliMessages messages(context.err);
     CPcSoftwareDoc document(context.app, messages);
-    if (!LoadForCommand(context, document, args[0])) return kExitFailure;
+    if (const int code = LoadForCommand(context, document, args[0])) return code;
     // A name that is not valid UTF-8 is printed with replacement characters rather than failing
     // the whole dump.
     context.out << DumpCodeplug(document).dump(2, ' ', false, Json::error_handler_t::replace)

@@ -125,7 +125,14 @@ bool WaitForEnd(CliContext& context, TransferSession& session, TransferProgress&
     }
 }
 
-int ReportNoRadio(CliContext& context, const PortOpenProblem& problem, int firstPort) {
+int ReportNoRadio(CliContext& context, const PortOpenProblem& problem, int firstPort,
+                  int answeredPort = 0) {
+    if (answeredPort > 0) {
+        context.err << "vorn-cli: the radio on port " << answeredPort
+                    << " answered, then stopped answering: the line dropped. Check that the "
+                       "cable sits firmly and the radio stays switched on, then try again.\n";
+        return kExitNoRadio;
+    }
     const std::string message = PortProblemMessage(context.app, problem);
     if (!message.empty()) {
         context.err << "vorn-cli: " << message << "\n";
@@ -152,8 +159,9 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
     CPcSoftwareDoc document(context.app, messages);
     if (direction == kDirectionRead) {
         document.OnNewDocument();
-    } else if (!LoadForCommand(context, document, args.file)) {
-        return kExitFailure;
+    } else if (const int code = LoadForCommand(context, document, args.file)) {
+        context.err << "vorn-cli: nothing was written to the radio\n";
+        return code;
     }
     const Settings& settings = context.app.Config();
     const int firstPort = args.port > 0 ? args.port : settings.Com();
@@ -186,8 +194,9 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
         switch (session.Status()) {
             case status::kReadFinished:
                 document.UpdateLimits();
-                if (!document.Save(args.file)) {
-                    context.err << "vorn-cli: could not write " << args.file << "\n";
+                if (const auto saved = document.Save(args.file); !saved) {
+                    context.err << "vorn-cli: could not write " << args.file
+                                << SaveFailureReason(saved) << "\n";
                     return kExitFailure;
                 }
                 context.out << "read the codeplug of the radio (model "
@@ -200,7 +209,7 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
                             << ModelOrNone(job.radioModel) << ")\n";
                 return kExitOk;
             case status::kLinkFailure:
-                return ReportNoRadio(context, job.openProblem, firstPort);
+                return ReportNoRadio(context, job.openProblem, firstPort, job.answeredPort);
             case status::kReadFailed:
                 if (session.MissingBlocks() > 0) {
                     context.err << "vorn-cli: reading failed: " << session.MissingBlocks()
@@ -251,6 +260,11 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
                 context.err << "vorn-cli: the radio refused the new model name; nothing was "
                                "written.\n";
                 return kExitModelWriteFailed;
+            case ModelWriteOutcome::Result::OutcomeUnknown:
+                context.err << "vorn-cli: the radio stopped answering after the new model name "
+                               "was sent: the radio may now carry the model "
+                            << fileModel << "; read it to check. No codeplug data was written.\n";
+                return kExitModelUnknown;
         }
     }
 }

@@ -17,6 +17,7 @@ enum TransferExitCode : int {
     kExitModelWriteFailed = 16,  // the radio did not take the new model name
     kExitPortUnusable = 17,      // a port exists but cannot be opened (permission, in use)
     kExitCancelled = 18,         // interrupted by the user
+    kExitModelUnknown = 19,      // the line went after the new model name: it may have been taken
 };
 
 int RunRead(CliContext& context, const std::vector<std::string>& args);

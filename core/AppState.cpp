@@ -33,6 +33,19 @@ bool AppState::SwitchLanguage(std::string_view name) {
     return false;
 }
 
+std::vector<AppState::FileTrouble> AppState::FileTroubles() const {
+    std::vector<FileTrouble> troubles;
+    if (const auto problem = settings_.File().Problem(); problem != FileProblem::None) {
+        troubles.push_back({settings_.Path(), problem});
+    }
+    const IniFile language(languagePath_);
+    if (const auto problem = language.Problem();
+        problem != FileProblem::None && problem != FileProblem::Missing) {
+        troubles.push_back({languagePath_, problem});
+    }
+    return troubles;
+}
+
 std::filesystem::path AppState::LanguageFile(std::string_view name) const {
     const std::string fileName = std::string(name) + ".lang";
     const auto own = programDirectory_ / fileName;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/LanguageTable.h"
 #include "core/Settings.h"
@@ -45,6 +46,14 @@ public:
     // records the choice; otherwise keeps the current file and records an empty choice.
     // Returns whether the file existed.
     bool SwitchLanguage(std::string_view name);
+
+    // The settings and language files that cannot be read whole, with the reason, for a message
+    // at start-up. A language file that does not exist is not listed: it gives empty texts.
+    struct FileTrouble {
+        std::filesystem::path path;
+        FileProblem problem;
+    };
+    std::vector<FileTrouble> FileTroubles() const;
 
     // "<name>.lang" from the settings folder, else from the packaged data folder; the settings
     // folder's (missing) file when neither holds it.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "core/RegularFile.h"
 #include "core/SafeFile.h"
 
 namespace vorn {
@@ -27,11 +30,13 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
+    if (CheckRegularFile(path, IniFile::kMaxFileSize) != FileProblem::None) return {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string text = content.str();
+    std::string text(IniFile::kMaxFileSize + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > IniFile::kMaxFileSize) return {};
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;
 }
@@ -48,6 +53,51 @@ std::vector<std::string> SplitLines(const std::string& text) {
         start = end + 1;
     }
     return lines;
+}
+
+// The lines of each file read so far, kept while the file's size and modification time stay
+// the same: lookups come many times a second (the status bar) and must not re-read the disk.
+// Shared by every thread that reads settings (the transfer worker among them).
+class LineCache {
+public:
+    using Lines = std::shared_ptr<const std::vector<std::string>>;
+
+    Lines Get(const std::filesystem::path& path) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(path, error);
+        const auto size = error ? 0 : std::filesystem::file_size(path, error);
+        std::lock_guard lock(mutex_);
+        auto& entry = entries_[path.string()];
+        if (!error && entry.lines && entry.time == time && entry.size == size) return entry.lines;
+        entry.lines = std::make_shared<const std::vector<std::string>>(SplitLines(ReadAll(path)));
+        entry.time = error ? std::filesystem::file_time_type{} : time;
+        entry.size = size;
+        if (error) {
+            const Lines lines = entry.lines;
+            entries_.erase(path.string());
+            return lines;
+        }
+        return entry.lines;
+    }
+
+    void Forget(const std::filesystem::path& path) {
+        std::lock_guard lock(mutex_);
+        entries_.erase(path.string());
+    }
+
+private:
+    struct Entry {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        Lines lines;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Entry> entries_;
+};
+
+LineCache& Cache() {
+    static LineCache cache;
+    return cache;
 }
 
 // "[name]" (anything after the closing bracket ignored) gives the section name.
@@ -81,9 +131,10 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
 
 std::optional<std::string> FindValue(const std::filesystem::path& path, std::string_view section,
                                      std::string_view key) {
-    const std::string text = ReadAll(path);
+    const auto lines = Cache().Get(path);
     bool inSection = false;
-    for (const auto& line : SplitLines(text)) {
+    for (const auto& line : *lines) {
+        if (line.size() > IniFile::kMaxLineLength) continue;
         if (const auto header = SectionHeader(line)) {
             inSection = SameName(*header, section);
             continue;
@@ -123,6 +174,17 @@ std::string CutTo(std::string_view text, std::size_t maxUnits) {
 bool IniFile::Exists() const {
     std::error_code error;
     return std::filesystem::is_regular_file(path_, error);
+}
+
+FileProblem IniFile::Problem() const {
+    const FileProblem problem = CheckRegularFile(path_, kMaxFileSize);
+    if (problem != FileProblem::None) return problem;
+    if (!std::ifstream(path_, std::ios::binary)) return FileProblem::NoPermission;
+    const auto lines = Cache().Get(path_);
+    for (const auto& line : *lines) {
+        if (line.size() > kMaxLineLength) return FileProblem::LongLine;
+    }
+    return FileProblem::None;
 }
 
 std::string IniFile::ReadText(std::string_view section, std::string_view key,
@@ -184,7 +246,10 @@ bool IniFile::WriteText(std::string_view section, std::string_view key,
 
     std::string out;
     for (const auto& line : lines) out += line + newline;
-    return WriteFileReplacing(path_, out);
+    const bool written = WriteFileReplacing(path_, out);
+    // A rewrite within the file system's time resolution could keep size and time alike.
+    Cache().Forget(path_);
+    return written;
 }
 
 }  // namespace vorn

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/NewDocumentDefaults.h"
+#include "core/RegularFile.h"
 #include "core/SafeFile.h"
 #include "core/Utf8.h"
 #include "core/encoding/Frequency.h"
@@ -97,6 +98,7 @@ void CPcSoftwareDoc::DeleteContents() {
     snapshot_.fill(kErased);
     fallback_.fill(kErased);
     std::copy(kMagic.begin(), kMagic.end(), header_.begin());
+    imageWhole_ = true;
 }
 
 bool CPcSoftwareDoc::OnNewDocument() {
@@ -116,10 +118,10 @@ bool CPcSoftwareDoc::OnNewDocument() {
     return true;
 }
 
-bool CPcSoftwareDoc::Save(const std::filesystem::path& path) {
+WriteOutcome CPcSoftwareDoc::Save(const std::filesystem::path& path) {
     std::vector<std::uint8_t> file(header_.begin(), header_.end());
     file.insert(file.end(), image_.begin(), image_.end());
-    const bool saved = WriteFileReplacing(path, file);
+    const WriteOutcome saved = WriteFileReplacing(path, file);
     UpdateLimits();
     if (saved) {
         pathName_ = path;
@@ -130,43 +132,43 @@ bool CPcSoftwareDoc::Save(const std::filesystem::path& path) {
 }
 
 CPcSoftwareDoc::LoadResult CPcSoftwareDoc::Load(const std::filesystem::path& path) {
+    loadProblem_ = CheckRegularFile(path);
+    if (loadProblem_ != FileProblem::None) return LoadResult::Unreadable;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return LoadResult::Unreadable;
+    if (!in) {
+        loadProblem_ = FileProblem::NoPermission;
+        return LoadResult::Unreadable;
+    }
 
-    // As after a clear: what the file does not hold keeps the erased value and the magic.
-    Header header;
-    header.fill(kErased);
-    std::copy(kMagic.begin(), kMagic.end(), header.begin());
-    in.read(reinterpret_cast<char*>(header.data()), kHeaderSize);
-    if (!std::equal(kMagic.begin(), kMagic.end(), header.begin())) {
+    // The whole file is read before the document is touched: a file that cannot give a whole
+    // header and image, or is not a codeplug, is refused and the open document stays as it was.
+    std::vector<std::uint8_t> file(kFileSize);
+    in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(kFileSize));
+    if (static_cast<std::size_t>(in.gcount()) < kFileSize) {
+        messages_.Show(app_.Text("IDS_ERROR_SHORTFILE"), "", MessageIcon::Error,
+                       MessageButtons::Ok);
+        return LoadResult::Short;
+    }
+    if (!std::equal(kMagic.begin(), kMagic.end(), file.begin())) {
         messages_.Show(app_.Text("IDS_WARN_LOAD"), "", MessageIcon::Error, MessageButtons::Ok);
         return LoadResult::Foreign;
     }
 
     DeleteContents();
-    header_ = header;
-    in.read(reinterpret_cast<char*>(image_.data()), kImageSize);
-    LoadResult result = LoadResult::Loaded;
-    // A file cut short still opens with what it holds (an empty file is an erased image), but
-    // the user is told, since saving it would make the damage permanent.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > 0 && size < kFileSize) {
-        result = LoadResult::Short;
-        messages_.Show(app_.Text("IDS_WARN_SHORTFILE"), app_.Text("IDS_WARN"), MessageIcon::Warning,
-                       MessageButtons::Ok);
-    }
+    std::copy_n(file.begin(), kHeaderSize, header_.begin());
+    std::copy_n(file.begin() + kHeaderSize, kImageSize, image_.begin());
     pathName_ = path;
     title_ = path.filename().string();
     UpdateLimits();
     TakeSnapshot();
-    return result;
+    return LoadResult::Loaded;
 }
 
 void CPcSoftwareDoc::AcceptRadioImage(const CodeplugImage& read, std::size_t end) {
     std::copy_n(read.begin(), std::min(end, read.size()), image_.begin());
     UpdateLimits();
     unsavedRadioImage_ = true;
+    imageWhole_ = true;
     pathName_.clear();
     title_ = "default";
 }

@@ -9,6 +9,8 @@
 #include "core/AppState.h"
 #include "core/CodeplugImage.h"
 #include "core/MessageService.h"
+#include "core/RegularFile.h"
+#include "core/SafeFile.h"
 
 namespace vorn {
 
@@ -27,9 +29,10 @@ public:
 
     enum class LoadResult {
         Loaded,      // the image came from the file
-        Short,       // genuine but cut short: what it holds was loaded, the user was warned
+        Short,       // too short for a header and a whole image: refused, the user was told,
+                     // nothing changed
         Foreign,     // wrong magic: warned; the document is left exactly as it was
-        Unreadable,  // the file could not be opened; nothing changed
+        Unreadable,  // not a file that can be read (LoadProblem says why); nothing changed
     };
 
     CPcSoftwareDoc(AppState& app, MessageService& messages);
@@ -73,12 +76,19 @@ public:
     // (File > New on the open document) asks first; returns false when the user cancels.
     bool OnNewDocument();
 
-    // Header then image, through a temporary file renamed over the old one. On failure the old
-    // file stays whole and false is returned. Binds the document to the path on success.
-    bool Save(const std::filesystem::path& path);
-    // Replaces the document by the file's contents. A file that is not a codeplug is refused with
-    // the warning and leaves the document untouched.
+    // Header then image, through a temporary file renamed over the old one. On failure (or for
+    // a read-only file) the old file stays whole. Binds the document to the path on success.
+    WriteOutcome Save(const std::filesystem::path& path);
+    // Replaces the document by the file's contents. A file that is not a whole codeplug file is
+    // refused with a message and leaves the document untouched.
     LoadResult Load(const std::filesystem::path& path);
+    // Why the last Load returned Unreadable.
+    FileProblem LoadProblem() const { return loadProblem_; }
+
+    // Whether every byte of the image came whole from a file, a completed read or the editor.
+    // A read that failed part-way leaves a mixture that must never be sent to a radio.
+    bool ImageIsWhole() const { return imageWhole_; }
+    void SetImageWhole(bool whole) { imageWhole_ = whole; }
 
     int FindBand() const;
     void UpdateLimits();
@@ -114,6 +124,8 @@ private:
     int lowerLimit_ = kDefaultLowerLimit;
     int upperLimit_ = kDefaultUpperLimit;
     bool unsavedRadioImage_ = false;
+    bool imageWhole_ = true;
+    FileProblem loadProblem_ = FileProblem::None;
     std::filesystem::path pathName_;
     std::string title_;
 };

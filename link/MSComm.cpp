@@ -53,7 +53,7 @@ bool CMSComm::Open(int port, int baud) {
     serial->setFlowControl(QSerialPort::NoFlowControl);
     if (!serial->open(QIODevice::ReadWrite)) {
         const bool denied = serial->error() == QSerialPort::PermissionError;
-        problem_ = DiagnoseOpenFailure(port, device, denied);
+        problem_ = DiagnoseOpenFailure(port, device, denied, !settings_.PortDevice(port).empty());
         return false;
     }
     port_ = std::move(serial);

@@ -48,8 +48,9 @@ ModelWriteOutcome RunModelWrite(SerialTransport& port, const Settings& settings,
     }
     const auto frame = protocol::MakeSetModelFrame(image);
     ack = 0;
-    const bool taken = Exchange(port, frame, {&ack, 1}, timeout) && ack == protocol::kAck;
-    return finish(taken ? Result::Written : Result::SetModelRefused);
+    // Silence after the new name leaves it open whether the radio took it before the line went.
+    if (!Exchange(port, frame, {&ack, 1}, timeout)) return finish(Result::OutcomeUnknown);
+    return finish(ack == protocol::kAck ? Result::Written : Result::SetModelRefused);
 }
 
 }  // namespace vorn

@@ -13,7 +13,8 @@ struct ModelWriteOutcome {
         Written,          // the radio took the image's model name
         NoRadio,          // no port answered, or identify, query or version went unanswered
         BeginRefused,     // the radio did not acknowledge the model-write begin
-        SetModelRefused,  // the radio did not acknowledge the new name
+        SetModelRefused,  // the radio answered the new name with something other than ACK
+        OutcomeUnknown,   // the new name went out and no answer came: it may have been taken
     };
     Result result = Result::NoRadio;
     PortOpenProblem problem;  // with NoRadio: a port that exists but could not be opened

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +45,27 @@ std::string HoldersFromProc(const std::filesystem::path& device) {
 }
 #endif
 
+#ifndef _WIN32
+// Whether the device answers as a terminal; a device that cannot be opened to ask counts as one.
+bool IsTerminal(const std::string& device) {
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return true;
+    const bool terminal = ::isatty(fd) == 1;
+    ::close(fd);
+    return terminal;
+}
+
+// A terminal another program opened for itself alone refuses every further open with EBUSY.
+bool IsHeldExclusively(const std::string& device) {
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EBUSY;
+}
+#endif
+
 }  // namespace
 
 std::string DeviceHolders(const std::string& device) {
@@ -55,7 +77,8 @@ std::string DeviceHolders(const std::string& device) {
 #endif
 }
 
-PortOpenProblem DiagnoseOpenFailure(int port, const std::string& device, bool deniedByDriver) {
+PortOpenProblem DiagnoseOpenFailure(int port, const std::string& device, bool deniedByDriver,
+                                    bool mapped) {
     PortOpenProblem problem;
     problem.port = port;
     problem.device = device;
@@ -70,7 +93,7 @@ PortOpenProblem DiagnoseOpenFailure(int port, const std::string& device, bool de
 #else
     struct stat status {};
     if (::stat(device.c_str(), &status) != 0) {
-        problem.kind = Kind::NotFound;
+        problem.kind = mapped ? Kind::MappedMissing : Kind::NotFound;
         return problem;
     }
     if (::access(device.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
@@ -78,8 +101,18 @@ PortOpenProblem DiagnoseOpenFailure(int port, const std::string& device, bool de
         if (const ::group* owner = ::getgrgid(status.st_gid)) problem.group = owner->gr_name;
         return problem;
     }
-    problem.holder = DeviceHolders(device);
-    problem.kind = !problem.holder.empty() || deniedByDriver ? Kind::InUse : Kind::Other;
+    if (!S_ISCHR(status.st_mode) || !IsTerminal(device)) {
+        problem.kind = Kind::NotSerial;
+        return problem;
+    }
+    // Many processes hold terminals open (a shell its own); only a refusal by the driver says
+    // that one of them keeps others out.
+    if (deniedByDriver || IsHeldExclusively(device)) {
+        problem.kind = Kind::InUse;
+        problem.holder = DeviceHolders(device);
+        return problem;
+    }
+    problem.kind = Kind::Other;
     return problem;
 #endif
 }

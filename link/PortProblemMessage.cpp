@@ -26,9 +26,18 @@ std::string PortProblemMessage(const AppState& app, const PortOpenProblem& probl
     const std::string port = std::to_string(problem.port);
     switch (problem.kind) {
         case PortOpenProblem::Kind::NoPermission:
+            // A device of the group root is not opened to users by joining a group.
+            if (problem.group == "root") {
+                return FillPlaceholders(app.Text("IDS_ERROR_PORTACCESSROOT"),
+                                        {port, problem.device});
+            }
             return FillPlaceholders(
                 app.Text("IDS_ERROR_PORTACCESS"),
                 {port, problem.device, problem.group.empty() ? "dialout" : problem.group});
+        case PortOpenProblem::Kind::MappedMissing:
+            return FillPlaceholders(app.Text("IDS_ERROR_PORTMISSING"), {port, problem.device});
+        case PortOpenProblem::Kind::NotSerial:
+            return FillPlaceholders(app.Text("IDS_ERROR_PORTNOTSERIAL"), {port, problem.device});
         case PortOpenProblem::Kind::InUse:
             return FillPlaceholders(
                 app.Text("IDS_ERROR_PORTBUSY"),
@@ -39,7 +48,11 @@ std::string PortProblemMessage(const AppState& app, const PortOpenProblem& probl
     }
 }
 
-std::string LinkFailureMessage(const AppState& app, const PortOpenProblem& problem) {
+std::string LinkFailureMessage(const AppState& app, const PortOpenProblem& problem,
+                               int answeredPort) {
+    if (answeredPort > 0) {
+        return FillPlaceholders(app.Text("IDS_ERROR_LINKLOST"), {std::to_string(answeredPort)});
+    }
     std::string message = PortProblemMessage(app, problem);
     if (!message.empty()) return message;
     const Settings settings = app.Config();

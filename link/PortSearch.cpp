@@ -20,10 +20,12 @@ bool Handshake(SerialTransport& port, const PortSearchRequest& request) {
            reply == codeplug_protocol::kAck;
 }
 
-void NoteProblem(const SerialTransport& port, PortSearchResult& result) {
+void NoteProblem(const SerialTransport& port, PortSearchResult& result, bool firstPort) {
     if (result.problem.UserCanFix()) return;
     const PortOpenProblem problem = port.LastOpenProblem();
-    if (problem.UserCanFix()) result.problem = problem;
+    if (problem.UserCanFix() && (firstPort || !problem.OnlyOnTheFirstPort())) {
+        result.problem = problem;
+    }
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ PortSearchResult SearchRadioPort(SerialTransport& port, const PortSearchRequest&
     PortSearchResult result;
     const auto cancelled = [&] { return hooks.cancelled && hooks.cancelled(); };
     if (!port.IsOpen()) {
-        if (!port.Open(request.firstPort, request.baud)) NoteProblem(port, result);
+        if (!port.Open(request.firstPort, request.baud)) NoteProblem(port, result, true);
         Pause(request.timing.settleMs);
     }
     // Pass 1 tries the first port; pass t > 1 tries port t - 1, opened at the end of pass t - 1.
@@ -64,7 +66,7 @@ PortSearchResult SearchRadioPort(SerialTransport& port, const PortSearchRequest&
             result.foundPort = pass;
             if (hooks.portOpened) hooks.portOpened(pass);
         } else {
-            NoteProblem(port, result);
+            NoteProblem(port, result, false);
         }
     }
     result.outcome = PortSearchResult::Outcome::NoAnswer;

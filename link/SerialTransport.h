@@ -8,14 +8,30 @@ namespace vorn {
 // Why a serial port that was asked for could not be opened. Only NoPermission and InUse are
 // problems the user can fix, so only those are worth naming in a message.
 struct PortOpenProblem {
-    enum class Kind { None, NotFound, NoPermission, InUse, Other };
+    enum class Kind {
+        None,
+        NotFound,
+        NoPermission,
+        InUse,
+        MappedMissing,  // the device set in [ports] for this port does not exist
+        NotSerial,      // the device exists but is not a serial port
+        Other
+    };
     Kind kind = Kind::None;
     int port = 0;
     std::string device;
     std::string group;   // NoPermission: the group that owns the device, when known
     std::string holder;  // InUse: the program holding the device ("name, pid N"), when known
 
-    bool UserCanFix() const { return kind == Kind::NoPermission || kind == Kind::InUse; }
+    bool UserCanFix() const {
+        return kind == Kind::NoPermission || kind == Kind::InUse || kind == Kind::MappedMissing ||
+               kind == Kind::NotSerial;
+    }
+    // Problems of the device itself that matter only on the port the user asked for: the other
+    // ports of a search are tried on the off chance.
+    bool OnlyOnTheFirstPort() const {
+        return kind == Kind::MappedMissing || kind == Kind::NotSerial;
+    }
 };
 
 // The five serial operations every radio exchange is built from. A port is chosen by number

@@ -54,6 +54,9 @@ struct TransferJob {
     std::atomic<bool> identityReady{false};
     // With kLinkFailure: a port that exists but could not be opened, for a reason the user can fix.
     PortOpenProblem openProblem;
+    // The port whose radio answered the handshake, set before any later status; 0 while none has.
+    // A link failure after it means the line dropped, not that no radio was there.
+    int answeredPort = 0;
 };
 
 }  // namespace vorn

@@ -47,6 +47,7 @@ void TransferSession::Start() {
     job_.identity = {};
     job_.radioModel.clear();
     job_.openProblem = {};
+    job_.answeredPort = 0;
     identityApplied_ = false;
     imageChanged_ = false;
     worker_.Start(job_, ports_(), document_.App().Config(), timing_, firstPort_);

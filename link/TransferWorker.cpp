@@ -98,6 +98,7 @@ void RunTransfer(TransferJob& job, SerialTransport& port, const Settings& settin
         job.status = status::kLinkFailure;
         return;
     }
+    job.answeredPort = search.foundPort > 0 ? search.foundPort : request.firstPort;
     RememberAnsweredPort(settings, search);
     job.foundPort = -1;
 

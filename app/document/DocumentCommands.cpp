@@ -1,5 +1,6 @@
 #include "app/document/DocumentCommands.h"
 
+#include "core/TextFill.h"
 #include "widgets/QtText.h"
 
 namespace vorn {
@@ -7,15 +8,6 @@ namespace vorn {
 QString PathText(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
 }
-
-namespace {
-
-std::string WithName(std::string text, const std::string& name) {
-    if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
-    return text;
-}
-
-}  // namespace
 
 DocumentCommands::DocumentCommands(DocumentSession& session, DocumentWindows& windows,
                                    FileChooser& chooser, RecentFiles& recent)
@@ -47,12 +39,14 @@ bool DocumentCommands::OpenDocumentFile(const std::filesystem::path& named) {
     auto& document = session_.Document();
     const auto result = document.Load(path);
     if (result == CPcSoftwareDoc::LoadResult::Unreadable) {
-        session_.Messages().Show(WithName(Text("IDS_ERROR_OPENFILE"), FromQt(PathText(path))),
-                                 Text("IDS_ERROR"), MessageIcon::Error, MessageButtons::Ok);
+        session_.Messages().Show(
+            WithValue(Text(FileProblemKey(document.LoadProblem())), FromQt(PathText(path))),
+            Text("IDS_ERROR"), MessageIcon::Error, MessageButtons::Ok);
         recent_.Remove(PathText(path));
         return false;
     }
-    if (result == CPcSoftwareDoc::LoadResult::Foreign) {
+    if (result == CPcSoftwareDoc::LoadResult::Short ||
+        result == CPcSoftwareDoc::LoadResult::Foreign) {
         recent_.Remove(PathText(path));
         return false;
     }
@@ -79,9 +73,11 @@ bool DocumentCommands::FileSaveAs() {
 }
 
 bool DocumentCommands::SaveTo(const std::filesystem::path& path) {
-    if (!session_.Document().Save(path)) {
-        session_.Messages().Show(WithName(Text("IDS_ERROR_SAVEFILE"), FromQt(PathText(path))),
-                                 Text("IDS_ERROR"), MessageIcon::Error, MessageButtons::Ok);
+    if (const auto saved = session_.Document().Save(path); !saved) {
+        const char* key = saved.kind == WriteOutcome::Kind::ReadOnly ? "IDS_ERROR_READONLY"
+                                                                     : "IDS_ERROR_SAVEFILE";
+        session_.Messages().Show(WithValue(Text(key), FromQt(PathText(path))), Text("IDS_ERROR"),
+                                 MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
     recent_.Add(PathText(path));
@@ -92,7 +88,7 @@ bool DocumentCommands::SaveTo(const std::filesystem::path& path) {
 bool DocumentCommands::SaveModified() {
     auto& document = session_.Document();
     if (!document.IsModified()) return true;
-    const auto answer = session_.Messages().Show(WithName(Text("IDS_ASK_SAVE"), document.Title()),
+    const auto answer = session_.Messages().Show(WithValue(Text("IDS_ASK_SAVE"), document.Title()),
                                                  Text("IDS_PROMPT"), MessageIcon::Warning,
                                                  MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return false;

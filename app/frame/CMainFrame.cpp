@@ -57,7 +57,12 @@ CMainFrame::CMainFrame(DocumentSession& session, const ViewTemplates& templates,
     UpdateStatusBar();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // Taking the window apart hides the tree bar and its navigator, whose signals must not reach
+    // a frame that is already half gone.
+    disconnect(treeBarShown_);
+    if (navigator_) navigator_->disconnect(this);
+}
 
 void CMainFrame::CreateTreeBar() {
     treeBar_ = new DockingBar("Tree Bar", "TreeBar", QSize(200, 200), this);
@@ -71,8 +76,8 @@ void CMainFrame::CreateTreeBar() {
     connect(navigator_, &NavigatorTree::showEntryRequested, this,
             &CMainFrame::ShowEntryInOpenEditor);
     auto* toggle = Action(command::kViewTreeBar);
-    connect(treeBar_, &QDockWidget::visibilityChanged, toggle,
-            [this, toggle] { toggle->setChecked(!treeBar_->isHidden()); });
+    treeBarShown_ = connect(treeBar_, &QDockWidget::visibilityChanged, toggle,
+                            [this, toggle] { toggle->setChecked(!treeBar_->isHidden()); });
 }
 
 QAction* CMainFrame::Action(int commandId) const {

@@ -89,6 +89,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     StatusPanesBar* statusPanes_ = nullptr;
     DockingBar* treeBar_ = nullptr;
+    QMetaObject::Connection treeBarShown_;
     NavigatorTree* navigator_ = nullptr;
     QTimer statusTimer_;
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/TextFill.h"
 #include "link/MSComm.h"
 #include "link/PortNames.h"
 #include "link/PortProblemMessage.h"
@@ -134,7 +135,7 @@ void TransferDialog::OnTimer() {
 std::string TransferDialog::MessageText(const std::string& key) const {
     const int status = session_->Status();
     if (status == transfer_status::kLinkFailure) {
-        return LinkFailureMessage(app_, session_->Job().openProblem);
+        return LinkFailureMessage(app_, session_->Job().openProblem, session_->Job().answeredPort);
     }
     if (status == transfer_status::kReadFailed && session_->MissingBlocks() > 0) {
         return FromQt(Text("IDS_ERROR_READMISSING").arg(session_->MissingBlocks()));
@@ -168,6 +169,10 @@ void TransferDialog::OfferModelWrite() {
             ShowMessage(app_.Text("IDS_PROMPT_WRITEFAIL"), "IDS_ERROR", MessageIcon::Error);
             break;
         case Result::SetModelRefused:
+            break;
+        case Result::OutcomeUnknown:
+            ShowMessage(WithValue(app_.Text("IDS_WARN_MODELUNKNOWN"), document_.ModelName()),
+                        "IDS_WARN", MessageIcon::Warning);
             break;
     }
     done(QDialog::Rejected);

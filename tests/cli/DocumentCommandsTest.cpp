@@ -50,10 +50,16 @@ TEST_F(DocumentCommandsTest, BadInputIsAnErrorWithAClearMessage) {
         int code;
         const char* message;
     };
-    dir_.Write("foreign.dat", std::string(300, 'x'));
+    dir_.Write("foreign.dat", std::string(262'208, 'x'));
+    dir_.Write("empty.dat", "");
+    dir_.Write("short.dat", "RM310 Radio Program data" + std::string(1000, '\xFF'));
+    std::filesystem::create_directory(File("folder.dat"));
     for (const auto& c : std::vector<Case>{
              {{"info", File("missing.dat")}, kExitFailure, "no such file"},
-             {{"info", File("foreign.dat")}, kExitFailure, "not a codeplug file"},
+             {{"info", File("folder.dat")}, kExitFailure, "is a folder"},
+             {{"info", File("foreign.dat")}, kExitNotCodeplug, "not a codeplug file"},
+             {{"info", File("empty.dat")}, kExitNotCodeplug, "too short"},
+             {{"dump", File("short.dat")}, kExitNotCodeplug, "too short"},
              {{"info"}, kExitUsage, "usage"},
              {{"new", File("x.dat"), "--band", "16"}, kExitUsage, "band number"},
              {{"new", File("x.dat"), "--band", "9"}, kExitFailure, "not in the band table"},
@@ -64,13 +70,24 @@ TEST_F(DocumentCommandsTest, BadInputIsAnErrorWithAClearMessage) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(File("x.dat")));
-    EXPECT_EQ(std::filesystem::file_size(File("foreign.dat")), 300u);
+    EXPECT_EQ(std::filesystem::file_size(File("foreign.dat")), 262'208u);
+}
+
+// A settings file far too large reads as empty; the tool says so instead of running on defaults
+// ("band 6 is not in the band table").
+TEST_F(DocumentCommandsTest, ASettingsFileThatCannotBeUsedIsNamed) {
+    dir_.Write("setting.ini", "[setup]\nmodel=RM310\n" + std::string(2 << 20, ';'));
+    const auto run = Cli({"new", File("x.dat")});
+    EXPECT_EQ(run.code, kExitNoSettings);
+    EXPECT_NE(run.err.find("too large"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("band table"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(File("x.dat")));
 }
 
 TEST_F(DocumentCommandsTest, AGarbageFileGetsOneAccurateError) {
     dir_.Write("garbage.dat", std::string(CPcSoftwareDoc::kFileSize, 'x'));
     const auto run = Cli({"info", File("garbage.dat")});
-    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_EQ(run.code, kExitNotCodeplug);
     EXPECT_EQ(run.err, "vorn-cli: " + File("garbage.dat") +
                            ": not a codeplug file (it does not start with \"RM310 Radio Program "
                            "data\")\n");

@@ -165,6 +165,68 @@ TEST_F(TransferCommandsTest, ForceModelChangesTheRadioThenWrites) {
     EXPECT_EQ(std::string(memory.begin(), memory.begin() + 5), "RM310");
 }
 
+// A file cut short never reaches the radio: the write stops before the port is even searched.
+TEST_F(TransferCommandsTest, AShortFileIsNeverWrittenToTheRadio) {
+    RadioSimProcess radio({"--trace", File("radio.trace")});
+    MapPort(1, radio.Device());
+    ASSERT_EQ(Cli({"new", File("new.dat")}).code, kExitOk);
+    const auto whole = ReadBytes(File("new.dat"));
+    std::ofstream(File("cut.dat"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(whole.data()), 1000);
+
+    const auto run = Cli({"write", File("cut.dat")});
+
+    EXPECT_EQ(run.code, kExitNotCodeplug);
+    EXPECT_NE(run.err.find("too short"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nothing was written to the radio"), std::string::npos) << run.err;
+    EXPECT_EQ(radio.Stop(), 0);
+    std::ifstream trace(File("radio.trace"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trace), {}), "");
+}
+
+// The line goes right after the radio was sent the new model name: nobody knows whether it took
+// it, so the message says so instead of claiming that nothing changed.
+TEST_F(TransferCommandsTest, AModelWriteCutOffAfterTheNewNameSaysTheModelMayHaveChanged) {
+    // PROGRAM and identify, then MODEL-W, identify, query, version, begin and the new name.
+    RadioSimProcess radio(
+        {"--model", "RM350", "--hang-up-after", "8", "--trace", File("radio.trace")});
+    MapPort(1, radio.Device());
+    ASSERT_EQ(Cli({"new", File("new.dat")}).code, kExitOk);
+
+    const auto run = Cli({"write", File("new.dat"), "--force-model"});
+    radio.Stop();
+    std::ifstream traceFile(File("radio.trace"));
+    const std::string trace(std::istreambuf_iterator<char>(traceFile), {});
+    if (trace.find("SET-MODEL") == std::string::npos) {
+        // A machine so loaded that a reply came late makes the search repeat a handshake, and
+        // the radio hangs up before the new name: not the case this test is about.
+        GTEST_SKIP() << "the radio hung up before the new model name\n" << trace;
+    }
+
+    EXPECT_EQ(run.code, kExitModelUnknown) << run.err;
+    EXPECT_NE(run.err.find("may now carry the model RM310; read it to check"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("nothing was written"), std::string::npos) << run.err;
+}
+
+TEST_F(TransferCommandsTest, AMappedDeviceThatDoesNotExistIsNamedAsSuch) {
+    const auto run = Cli({"read", File("out.dat")});  // port 1 is mapped to a missing file
+    EXPECT_EQ(run.code, kExitPortUnusable) << run.err;
+    EXPECT_NE(run.err.find(File("no-port-1")), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no such device"), std::string::npos) << run.err;
+}
+
+TEST_F(TransferCommandsTest, ALineThatDropsAfterTheHandshakeIsNotASilentRadio) {
+    // It answers the handshake and the identification, then the line goes.
+    RadioSimProcess radio({"--hang-up-after", "2"});
+    MapPort(1, radio.Device());
+    const auto run = Cli({"read", File("out.dat")});
+    EXPECT_EQ(run.code, kExitNoRadio);
+    EXPECT_NE(run.err.find("port 1 answered, then stopped answering"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("no radio answered"), std::string::npos) << run.err;
+}
+
 TEST_F(TransferCommandsTest, NoRadioIsExplained) {
     RadioSimProcess silent({"--silent"});
     MapPort(1, silent.Device());
@@ -261,7 +323,17 @@ TEST_F(UnprivilegedCliTest, APortWithoutPermissionIsNamedWithTheFix) {
 
     EXPECT_EQ(run.code, kExitPortUnusable) << run.err;
     EXPECT_NE(run.err.find(radio.Device()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("usermod -aG"), std::string::npos) << run.err;
+    // Joining the device's group is the fix, unless that group is root.
+    struct stat device {};
+    ASSERT_EQ(::stat(radio.Device().c_str(), &device), 0);
+    const ::group* owner = ::getgrgid(device.st_gid);
+    const std::string group = owner != nullptr ? owner->gr_name : "";
+    if (group == "root") {
+        EXPECT_NE(run.err.find("administrator"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("usermod"), std::string::npos) << run.err;
+    } else {
+        EXPECT_NE(run.err.find("usermod -aG " + group), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(UnprivilegedCliTest, APortHeldExclusivelyIsNamedAsInUse) {
@@ -278,6 +350,15 @@ TEST_F(UnprivilegedCliTest, APortHeldExclusivelyIsNamedAsInUse) {
     EXPECT_EQ(run.code, kExitPortUnusable) << run.err;
     EXPECT_NE(run.err.find(radio.Device()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("in use"), std::string::npos) << run.err;
+}
+
+// A settings file this user may not read is named as such, not taken for an empty band table.
+TEST_F(UnprivilegedCliTest, ASettingsFileThatMayNotBeReadIsNamed) {
+    ::chmod(File("setting.ini").c_str(), 0600);
+    const auto run = RunAsNobody({"new", File("x.dat")});
+    EXPECT_EQ(run.code, kExitNoSettings) << run.err;
+    EXPECT_NE(run.err.find("may not be read"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("band table"), std::string::npos) << run.err;
 }
 
 }  // namespace

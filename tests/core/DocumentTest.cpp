@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -93,19 +95,53 @@ TEST_F(DocumentTest, ForeignFileWarnsAndLeavesTheDocumentAsItWas) {
     EXPECT_EQ(FileContent(foreign), content);
 }
 
-TEST_F(DocumentTest, EmptyFileLoadsErasedSilentlyButAShortFileIsReported) {
-    CPcSoftwareDoc loaded(app_, messages_);
-    EXPECT_EQ(loaded.Load(dir_.Write("empty.dat", "")), CPcSoftwareDoc::LoadResult::Loaded);
-    EXPECT_TRUE(messages_.History().empty());
-    EXPECT_EQ(loaded.Image()[0], 0xFF);
-
+// A file that cannot hold the header and a whole image is refused like a foreign file: it is
+// named in a message, and the open document keeps its image, its file and its title.
+TEST_F(DocumentTest, EmptyAndShortFilesAreRefusedAndTheDocumentStaysAsItWas) {
     const auto path = dir_.Path() / "full.dat";
     ASSERT_TRUE(Document().Save(path));
-    const auto cut = dir_.Write("cut.dat", FileContent(path).substr(0, 64 + 0x100));
-    EXPECT_EQ(loaded.Load(cut), CPcSoftwareDoc::LoadResult::Short);
-    ASSERT_EQ(messages_.History().size(), 1u);
-    EXPECT_EQ(loaded.Image()[0x08], 6);       // what the file holds is there
-    EXPECT_EQ(loaded.Image()[0x4580], 0xFF);  // the rest stays erased
+    const std::string whole = FileContent(path);
+    Image()[0x1000] = 0x12;
+    const auto before = Image();
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{24}, std::size_t{1000}, CPcSoftwareDoc::kFileSize - 1}) {
+        SCOPED_TRACE(size);
+        const auto cut = dir_.Write("cut.dat", whole.substr(0, size));
+        const auto shown = messages_.History().size();
+        EXPECT_EQ(Document().Load(cut), CPcSoftwareDoc::LoadResult::Short);
+        ASSERT_EQ(messages_.History().size(), shown + 1);
+        EXPECT_EQ(messages_.History().back().text, app_.Text("IDS_ERROR_SHORTFILE"));
+        EXPECT_EQ(Image(), before);
+        EXPECT_EQ(Document().PathName(), path);
+        EXPECT_EQ(Document().Title(), "full.dat");
+    }
+    // One byte more than a whole file is fine: what follows the image is never read.
+    const auto longer = dir_.Write("longer.dat", whole + "x");
+    EXPECT_EQ(Document().Load(longer), CPcSoftwareDoc::LoadResult::Loaded);
+}
+
+// Folders, pipes and link loops are refused with their cause, before anything tries to read them
+// (a pipe would block the reader for ever).
+TEST_F(DocumentTest, WhatIsNotAnOrdinaryFileIsRefusedWithItsCause) {
+    const auto before = Image();
+    std::filesystem::create_directory(dir_.Path() / "folder.dat");
+    ASSERT_EQ(::mkfifo((dir_.Path() / "pipe.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop-b.dat", dir_.Path() / "loop-a.dat");
+    std::filesystem::create_symlink("loop-a.dat", dir_.Path() / "loop-b.dat");
+    struct Case {
+        const char* name;
+        FileProblem problem;
+    };
+    for (const Case& c :
+         {Case{"folder.dat", FileProblem::Folder}, Case{"pipe.dat", FileProblem::NotRegular},
+          Case{"loop-a.dat", FileProblem::LinkLoop}, Case{"none.dat", FileProblem::Missing}}) {
+        EXPECT_EQ(Document().Load(dir_.Path() / c.name), CPcSoftwareDoc::LoadResult::Unreadable)
+            << c.name;
+        EXPECT_EQ(Document().LoadProblem(), c.problem) << c.name;
+        EXPECT_EQ(Image(), before);
+    }
+    EXPECT_STREQ(FileProblemKey(FileProblem::Folder), "IDS_ERROR_NOTAFILE");
+    EXPECT_STREQ(FileProblemKey(FileProblem::LinkLoop), "IDS_ERROR_LINKLOOP");
 }
 
 TEST_F(DocumentTest, MissingFileIsUnreadableAndChangesNothing) {

@@ -41,8 +41,9 @@ TEST_F(MSCommTest, OpensByNumberThroughThePortsSection) {
     port.Close();
     EXPECT_FALSE(port.IsOpen());
 
+    // Port 4 is set in [ports] to a device that does not exist.
     EXPECT_FALSE(port.Open(4, 57600));
-    EXPECT_EQ(port.LastOpenProblem().kind, PortOpenProblem::Kind::NotFound);
+    EXPECT_EQ(port.LastOpenProblem().kind, PortOpenProblem::Kind::MappedMissing);
     EXPECT_FALSE(port.Open(0, 57600));
 }
 

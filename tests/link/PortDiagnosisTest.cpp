@@ -19,6 +19,17 @@ TEST(PortDiagnosisTest, AMissingDeviceIsNotFound) {
     EXPECT_EQ(DiagnoseOpenFailure(0, "", false).kind, Kind::NotFound);
 }
 
+// A device set in [ports] that is not there, or that is no serial port at all (every process
+// holds /dev/null, so it is no more "in use" than any other file), is named as what it is.
+TEST(PortDiagnosisTest, AMappedDeviceThatIsMissingOrNoSerialPortIsSaidSo) {
+    EXPECT_EQ(DiagnoseOpenFailure(2, "/nonexistent/ttyUSB1", false, true).kind,
+              Kind::MappedMissing);
+    EXPECT_EQ(DiagnoseOpenFailure(2, "/dev/null", false, true).kind, Kind::NotSerial);
+    test::TempDir dir;
+    const auto file = dir.Write("ttyFILE", "");
+    EXPECT_EQ(DiagnoseOpenFailure(2, file.string(), false, true).kind, Kind::NotSerial);
+}
+
 TEST(PortDiagnosisTest, ADeviceThisUserMayNotOpenNeedsPermission) {
     test::TempDir dir;
     const auto device = dir.Write("ttyFAKE0", "");

@@ -46,6 +46,33 @@ TEST_P(PortProblemMessageTest, NamesThePortTheDeviceAndTheFix) {
               std::string::npos);
 }
 
+// Each message names the real cause: joining the group root is no remedy, a device missing from
+// the settings is not a silent radio, and a radio that answered and went quiet is a lost line.
+TEST_P(PortProblemMessageTest, EachCauseHasAMessageOfItsOwn) {
+    PortOpenProblem problem;
+    problem.port = 3;
+    problem.device = "/dev/ttyUSB2";
+    problem.kind = PortOpenProblem::Kind::NoPermission;
+    problem.group = "root";
+    EXPECT_EQ(PortProblemMessage(app_, problem),
+              FillPlaceholders(app_.Text("IDS_ERROR_PORTACCESSROOT"), {"3", "/dev/ttyUSB2"}));
+    EXPECT_EQ(PortProblemMessage(app_, problem).find("usermod"), std::string::npos);
+
+    for (const auto& [kind, key] :
+         {std::pair{PortOpenProblem::Kind::MappedMissing, "IDS_ERROR_PORTMISSING"},
+          std::pair{PortOpenProblem::Kind::NotSerial, "IDS_ERROR_PORTNOTSERIAL"}}) {
+        problem.kind = kind;
+        EXPECT_TRUE(problem.UserCanFix());
+        EXPECT_EQ(PortProblemMessage(app_, problem),
+                  FillPlaceholders(app_.Text(key), {"3", "/dev/ttyUSB2"}));
+        EXPECT_NE(PortProblemMessage(app_, problem).find("/dev/ttyUSB2"), std::string::npos);
+    }
+
+    EXPECT_EQ(LinkFailureMessage(app_, {}, 5),
+              FillPlaceholders(app_.Text("IDS_ERROR_LINKLOST"), {"5"}));
+    EXPECT_NE(LinkFailureMessage(app_, {}, 5), LinkFailureMessage(app_, {}));
+}
+
 TEST_P(PortProblemMessageTest, OtherwiseTheLinkFailureIsTheGeneralOneNamingThePortTriedFirst) {
     PortOpenProblem problem;
     problem.kind = PortOpenProblem::Kind::NotFound;

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <functional>
 
+#include "core/TextFill.h"
 #include "link/PortNames.h"
+#include "link/PortProblemMessage.h"
 #include "link/dialog/TransferDialog.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/link/ScriptedPort.h"
@@ -159,6 +161,28 @@ TEST_F(TransferDialogTest, AnotherModelIsOverwrittenOnOkAndTheWriteRunsAgain) {
     EXPECT_EQ(Count(trace, "WRITE"), 523);
 }
 
+// The line goes right after the new model name went out: the dialog says the radio may now carry
+// the model and asks for a read, since nobody knows whether it took the name.
+TEST_F(TransferDialogTest, AModelWriteCutOffAfterTheNewNameSaysTheModelMayHaveChanged) {
+    RadioSimProcess radio(
+        {"--model", "RM350", "--hang-up-after", "8", "--trace", PathOf("radio.trace")});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionWrite);
+    messages_.Answer(MessageAnswer::Ok);
+
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+    if (Count(TraceLines(PathOf("radio.trace")), "SET-MODEL") == 0) {
+        // A late reply on a loaded machine repeats a handshake: the radio hangs up too early.
+        GTEST_SKIP() << "the radio hung up before the new model name";
+    }
+
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], app_.Text("IDS_WARN_OVERWRITE"));
+    EXPECT_EQ(shown[1], WithValue(app_.Text("IDS_WARN_MODELUNKNOWN"), document_->ModelName()));
+    EXPECT_NE(shown[1].find("RM310"), std::string::npos) << shown[1];
+}
+
 TEST_F(TransferDialogTest, AnotherModelIsLeftAloneOnCancel) {
     RadioSimProcess radio({"--model", "RM350", "--trace", PathOf("radio.trace")});
     MapPort(1, radio.Device());
@@ -201,12 +225,33 @@ TEST_F(TransferDialogTest, APortTheUserCannotOpenIsNamedWithTheFix) {
 }
 
 TEST_F(TransferDialogTest, NoRadioAnywhereIsTheLinkFailureMessage) {
+    RadioSimProcess silent({"--silent"});
+    MapPort(1, silent.Device());
     auto dialog = Dialog(kDirectionRead);
     EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
     const auto shown = Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], app_.Text("IDS_ERROR_PORTCONN") + "\nNo radio answered on port 1 (" +
                             PortDevice(app_.Config(), 1) + "), nor on ports 1 to 16.");
+}
+
+// The port asked for is set to a device that is not there: that is said, not "no radio".
+TEST_F(TransferDialogTest, AMissingDeviceOfTheFirstPortIsNamed) {
+    auto dialog = Dialog(kDirectionRead);
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           FillPlaceholders(app_.Text("IDS_ERROR_PORTMISSING"),
+                                            {"1", (dir_.Path() / "no-port-1").string()})});
+}
+
+// The radio answers, then the line goes: the message says the connection was lost.
+TEST_F(TransferDialogTest, ALineLostAfterTheHandshakeIsNamedAsSuch) {
+    RadioSimProcess radio({"--hang-up-after", "2"});
+    MapPort(1, radio.Device());
+    auto dialog = Dialog(kDirectionRead);
+    EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{FillPlaceholders(app_.Text("IDS_ERROR_LINKLOST"), {"1"})});
 }
 
 TEST_F(TransferDialogTest, CancelStopsTheWorkerAndCloses) {

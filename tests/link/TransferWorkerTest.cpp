@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/CodeplugProtocol.h"
+#include "link/ModelWrite.h"
 #include "link/PortProblemMessage.h"
 #include "link/TransferWorker.h"
 #include "tests/core/TestDocument.h"
@@ -105,6 +106,41 @@ TEST_F(TransferWorkerTest, AShortIdentifyIsALinkFailure) {
     EXPECT_EQ(job_.status, status::kLinkFailure);
     EXPECT_FALSE(port_.IsOpen());
     EXPECT_FALSE(job_.identityReady);
+    // The radio had answered the handshake: the line dropped, it was not a silent port.
+    EXPECT_EQ(job_.answeredPort, 1);
+}
+
+TEST_F(TransferWorkerTest, NoAnswerAtAllLeavesNoAnsweredPort) {
+    port_.respond = [](int, const std::vector<std::uint8_t>&) {
+        return std::vector<std::uint8_t>{};
+    };
+    Run(kDirectionRead);
+    EXPECT_EQ(job_.status, status::kLinkFailure);
+    EXPECT_EQ(job_.answeredPort, 0);
+}
+
+// The line goes right after the new model name: whether the radio took it is unknown, which is
+// not the same as a radio that answered it with a refusal.
+TEST_F(TransferWorkerTest, AModelWriteWithoutAnAnswerToTheNewNameHasAnUnknownOutcome) {
+    const Settings settings(dir_.Path() / "setting.ini");
+    std::optional<std::uint8_t> setModelReply;
+    port_.respond = [&](int, const std::vector<std::uint8_t>& frame) {
+        if (std::string(frame.begin(), frame.end()) == "MODEL-W")
+            return std::vector<std::uint8_t>{6};
+        if (frame[0] == 'S') {
+            return setModelReply ? std::vector<std::uint8_t>{*setModelReply}
+                                 : std::vector<std::uint8_t>{};
+        }
+        return frame[0] == 0x06 ? std::vector<std::uint8_t>{6} : Answer(frame);
+    };
+    EXPECT_EQ(RunModelWrite(port_, settings, image_, {500, 0, 3}).result,
+              ModelWriteOutcome::Result::OutcomeUnknown);
+    setModelReply = 0x15;
+    EXPECT_EQ(RunModelWrite(port_, settings, image_, {500, 0, 3}).result,
+              ModelWriteOutcome::Result::SetModelRefused);
+    setModelReply = 0x06;
+    EXPECT_EQ(RunModelWrite(port_, settings, image_, {500, 0, 3}).result,
+              ModelWriteOutcome::Result::Written);
 }
 
 TEST_F(TransferWorkerTest, AnUnconfirmedEndFailsTheRead) {

@@ -24,7 +24,8 @@ std::filesystem::path ExecutableDirectory(const char* argv0) {
 #ifdef _WIN32
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (length == 0) break;
         if (length < name.size()) {
             name.resize(length);

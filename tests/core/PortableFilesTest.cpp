@@ -114,7 +114,8 @@ TEST(UserSettingsFolder, FirstRunCopiesTheDefaultsIntoThisSystemsUserFolder) {
     const EnvironmentVariable variable("XDG_CONFIG_HOME", user.string());
     const auto expected = user / "vorn" / "setting.ini";
 #endif
-    const auto location = LocateSettings(std::nullopt, bin, CurrentPlatform(), ProcessEnvironment());
+    const auto location =
+        LocateSettings(std::nullopt, bin, CurrentPlatform(), ProcessEnvironment());
     EXPECT_TRUE(location.installed);
     EXPECT_EQ(location.settingsFile, expected);
     ASSERT_EQ(PrepareUserSettings(location), "");

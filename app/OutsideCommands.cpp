@@ -15,11 +15,12 @@ namespace {
 void RunTransfer(CMainFrame& frame, int direction) {
     auto& session = frame.Session();
     TransferDialog dialog(session.Document(), session.App(), session.Messages(), direction, &frame);
-    // A read brings a whole new image: the navigator and every view show it.
+    // A read brings a whole new, untitled image: the navigator, every view and the title show it.
     QObject::connect(&dialog, &TransferDialog::DocumentRead, &frame, [&frame] {
         frame.Navigator()->RebuildEntries();
         frame.Session().UpdateAllViews();
         frame.UpdateStatusBar();
+        frame.DocumentRetitled();
     });
     dialog.exec();
 }

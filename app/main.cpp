@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     vorn::QtMessageService messages;
     vorn::DialogFileChooser chooser;
     vorn::CPcSoftwareApp app(messages, chooser);
+    messages.SetTexts([&app](const char* key) { return app.State().Text(key); });
     if (!app.InitInstance(*commandLine.options, QLocale::system().name().toStdString())) return 1;
     messages.SetOwner(app.MainFrame());
     const int result = QApplication::exec();

@@ -7,7 +7,7 @@ namespace vorn::cli {
 
 const std::vector<CliCommand>& AllCommands() {
     static const std::vector<CliCommand> commands = {
-        {"new", "OUT.dat [--band N]", "write a new codeplug file", RunNew},
+        {"new", "OUT.dat [--band N] [--force]", "write a new codeplug file", RunNew},
         {"info", "FILE.dat", "print the radio information block", RunInfo},
         {"dump", "FILE.dat", "print the whole codeplug as JSON", RunDump},
         {"read", "OUT.dat [--port N]", "read the codeplug from the radio", RunRead},

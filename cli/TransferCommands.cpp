@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -130,9 +131,14 @@ int ReportNoRadio(CliContext& context, const PortOpenProblem& problem, int first
         context.err << "vorn-cli: " << message << "\n";
         return kExitPortUnusable;
     }
-    context.err << "vorn-cli: no radio answered on port " << firstPort
-                << " or on ports 1 to 16. Check the programming cable, that the radio is "
-                   "switched on, and the port (vorn-cli ports lists them; --port N chooses one).\n";
+    context.err << "vorn-cli: no radio answered on ";
+    if (firstPort < 1 || firstPort > kHighestSearchedPort) {
+        context.err << "port " << firstPort << " (" << PortDevice(context.app.Config(), firstPort)
+                    << ") or on ";
+    }
+    context.err << "ports 1 to " << kHighestSearchedPort
+                << ". Check the programming cable, that the radio is switched on, and the port "
+                   "(vorn-cli ports lists them; --port N chooses one).\n";
     return kExitNoRadio;
 }
 
@@ -170,11 +176,6 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
             return kExitCancelled;
         }
         session.Finish();
-        // A radio that answered on the port given with --port is remembered like a found one.
-        if (args.port > 0 && args.port != comBefore && settings.Com() == comBefore &&
-            session.Status() != status::kLinkFailure) {
-            settings.SetCom(args.port);
-        }
         if (settings.Com() != comBefore) {
             context.err << "the radio answered on port " << settings.Com() << " ("
                         << PortDevice(settings, settings.Com()) << "); saved as \"com\" in "
@@ -189,20 +190,29 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
                     context.err << "vorn-cli: could not write " << args.file << "\n";
                     return kExitFailure;
                 }
-                context.out << "read the codeplug of a " << ModelOrNone(job.radioModel)
-                            << " radio (MCU " << job.identity.mcuVersion << ", data "
-                            << job.identity.dataVersion << ") into " << args.file << "\n";
+                context.out << "read the codeplug of the radio (model "
+                            << ModelOrNone(job.radioModel) << ", MCU " << job.identity.mcuVersion
+                            << ", data " << job.identity.dataVersion << ") into " << args.file
+                            << "\n";
                 return kExitOk;
             case status::kWriteFinished:
-                context.out << "wrote " << args.file << " to the " << ModelOrNone(job.radioModel)
-                            << " radio\n";
+                context.out << "wrote " << args.file << " to the radio (model "
+                            << ModelOrNone(job.radioModel) << ")\n";
                 return kExitOk;
             case status::kLinkFailure:
                 return ReportNoRadio(context, job.openProblem, firstPort);
             case status::kReadFailed:
-                context.err << "vorn-cli: reading failed after " << session.Progress()
-                            << "%: the radio's reply was missing or short. " << args.file
-                            << " was not written.\n";
+                if (session.MissingBlocks() > 0) {
+                    context.err << "vorn-cli: reading failed: " << session.MissingBlocks()
+                                << " of the " << codeplug_protocol::ReadBlockAddresses().size()
+                                << " blocks never came from the radio, even when asked for "
+                                   "again. "
+                                << args.file << " was not written.\n";
+                } else {
+                    context.err << "vorn-cli: reading failed after " << session.Progress()
+                                << "%: the radio's reply was missing or short. " << args.file
+                                << " was not written.\n";
+                }
                 return kExitReadFailed;
             case status::kWriteFailed:
                 context.err << "vorn-cli: writing failed after " << session.Progress()
@@ -210,7 +220,7 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
                                "partial write; write again.\n";
                 return kExitWriteFailed;
             case status::kModelRefused:
-                context.err << "vorn-cli: the radio is a " << ModelOrNone(job.radioModel)
+                context.err << "vorn-cli: the radio's model is " << ModelOrNone(job.radioModel)
                             << " but the data is for " << fileModel
                             << "; the \"basic\" setting refuses data of another model.\n";
                 return kExitModelRefused;
@@ -221,7 +231,7 @@ int RunTransfer(CliContext& context, int direction, const TransferArgs& args) {
                 return kExitFailure;
         }
         if (!args.forceModel) {
-            context.err << "vorn-cli: the radio is a " << ModelOrNone(job.radioModel)
+            context.err << "vorn-cli: the radio's model is " << ModelOrNone(job.radioModel)
                         << " but the file is for " << fileModel
                         << ". Nothing was written. Use --force-model to change the radio's model "
                            "to "
@@ -285,9 +295,16 @@ int RunPorts(CliContext& context, const std::vector<std::string>& args) {
         if (!port.manufacturer.empty()) out << " / " << port.manufacturer;
         out << "\n";
     }
-    out << "(* the port tried first; a port without a number is reached by adding\n"
-           " com<N>=<device> to section [ports] of "
-        << settings.Path().string() << ")\n";
+    const bool starred =
+        std::any_of(ports.begin(), ports.end(), [&](const auto& port) { return port.port == com; });
+    const bool unnumbered =
+        std::any_of(ports.begin(), ports.end(), [](const auto& port) { return port.port <= 0; });
+    if (starred) out << "* the port tried first\n";
+    if (unnumbered) {
+        out << "- a port without a number, reached by adding com<N>=<device> to section [ports] "
+               "of "
+            << settings.Path().string() << "\n";
+    }
     return kExitOk;
 }
 

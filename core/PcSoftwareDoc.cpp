@@ -100,22 +100,19 @@ void CPcSoftwareDoc::DeleteContents() {
 }
 
 bool CPcSoftwareDoc::OnNewDocument() {
-    if (app_.StartupFlag()) {
+    const bool startup = app_.StartupFlag();
+    if (startup) {
         app_.SetStartupFlag(false);
-        DeleteContents();
-        SetBand(kDefaultBand);
-        TakeSnapshot();
-        pathName_.clear();
-        title_ = "default";
-        return true;
+    } else {
+        const auto answer = messages_.Show(app_.Text("IDS_WARN_CLEAR"), app_.Text("IDS_WARN"),
+                                           MessageIcon::Warning, MessageButtons::OkCancel);
+        if (answer != MessageAnswer::Ok) return false;
     }
-    const auto answer = messages_.Show(app_.Text("IDS_WARN_CLEAR"), app_.Text("IDS_WARN"),
-                                       MessageIcon::Warning, MessageButtons::OkCancel);
-    if (answer != MessageAnswer::Ok) return false;
     DeleteContents();
     SetBand(kDefaultBand);
+    TakeSnapshot();
     pathName_.clear();
-    title_ = "default1";
+    title_ = startup ? "default" : "default1";
     return true;
 }
 
@@ -127,7 +124,7 @@ bool CPcSoftwareDoc::Save(const std::filesystem::path& path) {
     if (saved) {
         pathName_ = path;
         title_ = path.filename().string();
-        modified_ = false;
+        TakeSnapshot();
     }
     return saved;
 }
@@ -136,35 +133,42 @@ CPcSoftwareDoc::LoadResult CPcSoftwareDoc::Load(const std::filesystem::path& pat
     std::ifstream in(path, std::ios::binary);
     if (!in) return LoadResult::Unreadable;
 
-    DeleteContents();
-    in.read(reinterpret_cast<char*>(header_.data()), kHeaderSize);
-    const bool genuine = std::equal(kMagic.begin(), kMagic.end(), header_.begin());
-    LoadResult result = LoadResult::Loaded;
-    if (genuine) {
-        in.read(reinterpret_cast<char*>(image_.data()), kImageSize);
-        // A file cut short still opens with what it holds (an empty file is an erased image),
-        // but the user is told, since saving it would make the damage permanent.
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path, error);
-        if (!error && size > 0 && size < kFileSize) {
-            result = LoadResult::Short;
-            messages_.Show(app_.Text("IDS_WARN_SHORTFILE"), app_.Text("IDS_WARN"),
-                           MessageIcon::Warning, MessageButtons::Ok);
-        }
-        pathName_ = path;
-        title_ = path.filename().string();
-    } else {
+    // As after a clear: what the file does not hold keeps the erased value and the magic.
+    Header header;
+    header.fill(kErased);
+    std::copy(kMagic.begin(), kMagic.end(), header.begin());
+    in.read(reinterpret_cast<char*>(header.data()), kHeaderSize);
+    if (!std::equal(kMagic.begin(), kMagic.end(), header.begin())) {
         messages_.Show(app_.Text("IDS_WARN_LOAD"), "", MessageIcon::Error, MessageButtons::Ok);
-        std::copy(kMagic.begin(), kMagic.end(), header_.begin());
-        image_ = fallback_;
-        // The foreign file must never be overwritten by a later Save of this image.
-        pathName_.clear();
-        title_ = "default";
-        result = LoadResult::Foreign;
+        return LoadResult::Foreign;
     }
+
+    DeleteContents();
+    header_ = header;
+    in.read(reinterpret_cast<char*>(image_.data()), kImageSize);
+    LoadResult result = LoadResult::Loaded;
+    // A file cut short still opens with what it holds (an empty file is an erased image), but
+    // the user is told, since saving it would make the damage permanent.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > 0 && size < kFileSize) {
+        result = LoadResult::Short;
+        messages_.Show(app_.Text("IDS_WARN_SHORTFILE"), app_.Text("IDS_WARN"), MessageIcon::Warning,
+                       MessageButtons::Ok);
+    }
+    pathName_ = path;
+    title_ = path.filename().string();
     UpdateLimits();
-    modified_ = false;
+    TakeSnapshot();
     return result;
+}
+
+void CPcSoftwareDoc::AcceptRadioImage(const CodeplugImage& read, std::size_t end) {
+    std::copy_n(read.begin(), std::min(end, read.size()), image_.begin());
+    UpdateLimits();
+    unsavedRadioImage_ = true;
+    pathName_.clear();
+    title_ = "default";
 }
 
 int CPcSoftwareDoc::FindBand() const {
@@ -223,13 +227,13 @@ std::string CPcSoftwareDoc::ProgrammingTime() const {
     return digits;
 }
 
-void CPcSoftwareDoc::SetProgrammingTime(std::string_view digits) {
+void CPcSoftwareDoc::SetProgrammingTime(CodeplugImage& image, std::string_view digits) {
     if (digits.size() != kProgrammingTimeDigits ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return;
     }
     for (std::size_t i = 0; i < kProgrammingTimeDigits; i += 2) {
-        image_[kProgrammingTime + i / 2] =
+        image[kProgrammingTime + i / 2] =
             static_cast<std::uint8_t>(((digits[i] - '0') << 4) | (digits[i + 1] - '0'));
     }
 }

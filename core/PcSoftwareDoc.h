@@ -28,7 +28,7 @@ public:
     enum class LoadResult {
         Loaded,      // the image came from the file
         Short,       // genuine but cut short: what it holds was loaded, the user was warned
-        Foreign,     // wrong magic: warned, the fallback image is shown, the document is untitled
+        Foreign,     // wrong magic: warned; the document is left exactly as it was
         Unreadable,  // the file could not be opened; nothing changed
     };
 
@@ -45,11 +45,20 @@ public:
     int LowerLimit() const { return lowerLimit_; }
     int UpperLimit() const { return upperLimit_; }
 
-    bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // Modified exactly when the working image differs from what was last opened, saved or
+    // created, or when it came from a radio and has not been saved yet.
+    bool IsModified() const { return unsavedRadioImage_ || DiffersFromSnapshot(); }
     // Whether the working image differs from the snapshot in any byte.
     bool DiffersFromSnapshot() const { return image_ != snapshot_; }
-    void TakeSnapshot() { snapshot_ = image_; }
+    // The working image becomes the state the document is compared with: after open, new, save.
+    void TakeSnapshot() {
+        snapshot_ = image_;
+        unsavedRadioImage_ = false;
+    }
+
+    // A read from the radio succeeded: its bytes [0, end) replace the image's, the document
+    // becomes untitled, so that Save asks for a name, and counts as modified until it is saved.
+    void AcceptRadioImage(const CodeplugImage& read, std::size_t end);
 
     // The file the document is bound to; empty for an untitled document.
     const std::filesystem::path& PathName() const { return pathName_; }
@@ -67,6 +76,8 @@ public:
     // Header then image, through a temporary file renamed over the old one. On failure the old
     // file stays whole and false is returned. Binds the document to the path on success.
     bool Save(const std::filesystem::path& path);
+    // Replaces the document by the file's contents. A file that is not a codeplug is refused with
+    // the warning and leaves the document untouched.
     LoadResult Load(const std::filesystem::path& path);
 
     int FindBand() const;
@@ -79,7 +90,9 @@ public:
     void SetModelName(std::string_view text);
     int BandIndex() const { return image_[0x08]; }
     std::string ProgrammingTime() const;
-    void SetProgrammingTime(std::string_view digits);
+    void SetProgrammingTime(std::string_view digits) { SetProgrammingTime(image_, digits); }
+    // Stores 14 digits as the programming time of any image; other texts store nothing.
+    static void SetProgrammingTime(CodeplugImage& image, std::string_view digits);
     std::string PcSoftwareVersion() const;
     void SetPcSoftwareVersion(std::string_view digits);
     std::string HardwareVersion() const;
@@ -100,7 +113,7 @@ private:
     CodeplugImage fallback_{};
     int lowerLimit_ = kDefaultLowerLimit;
     int upperLimit_ = kDefaultUpperLimit;
-    bool modified_ = false;
+    bool unsavedRadioImage_ = false;
     std::filesystem::path pathName_;
     std::string title_;
 };

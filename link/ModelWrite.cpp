@@ -32,7 +32,7 @@ ModelWriteOutcome RunModelWrite(SerialTransport& port, const Settings& settings,
         outcome.problem = search.problem;
         return finish(Result::NoRadio);
     }
-    if (search.foundPort > 0) settings.SetCom(search.foundPort);
+    RememberAnsweredPort(settings, search);
 
     std::array<std::uint8_t, protocol::kIdentifyReplySize> identify{};
     std::array<std::uint8_t, protocol::kQueryReplySize> query{};

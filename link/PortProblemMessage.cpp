@@ -1,5 +1,7 @@
 #include "link/PortProblemMessage.h"
 
+#include "link/PortNames.h"
+
 namespace vorn {
 
 std::string FillPlaceholders(std::string_view text, const std::vector<std::string>& values) {
@@ -39,7 +41,12 @@ std::string PortProblemMessage(const AppState& app, const PortOpenProblem& probl
 
 std::string LinkFailureMessage(const AppState& app, const PortOpenProblem& problem) {
     std::string message = PortProblemMessage(app, problem);
-    return message.empty() ? app.Text("IDS_ERROR_PORTCONN") : message;
+    if (!message.empty()) return message;
+    const Settings settings = app.Config();
+    const int com = settings.Com();
+    return app.Text("IDS_ERROR_PORTCONN") + "\n" +
+           FillPlaceholders(app.Text("IDS_ERROR_PORTTRIED"),
+                            {std::to_string(com), PortDevice(settings, com)});
 }
 
 }  // namespace vorn

@@ -17,7 +17,8 @@ std::string FillPlaceholders(std::string_view text, const std::vector<std::strin
 // names the port number, the device and the fix. Empty for any other problem.
 std::string PortProblemMessage(const AppState& app, const PortOpenProblem& problem);
 
-// The link failure message: the port problem when there is one, else "IDS_ERROR_PORTCONN".
+// The link failure message: the port problem when there is one, else "IDS_ERROR_PORTCONN"
+// followed by the port tried first ("com") and its device.
 std::string LinkFailureMessage(const AppState& app, const PortOpenProblem& problem);
 
 }  // namespace vorn

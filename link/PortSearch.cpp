@@ -46,6 +46,7 @@ PortSearchResult SearchRadioPort(SerialTransport& port, const PortSearchRequest&
             for (int attempt = 0; attempt < request.timing.handshakeAttempts; ++attempt) {
                 if (Handshake(port, request)) {
                     result.outcome = PortSearchResult::Outcome::Answered;
+                    result.answeredPort = pass == 1 ? request.firstPort : result.foundPort;
                     return result;
                 }
                 if (cancelled()) {
@@ -68,6 +69,12 @@ PortSearchResult SearchRadioPort(SerialTransport& port, const PortSearchRequest&
     }
     result.outcome = PortSearchResult::Outcome::NoAnswer;
     return result;
+}
+
+void RememberAnsweredPort(const Settings& settings, const PortSearchResult& search) {
+    if (search.answeredPort > 0 && search.answeredPort != settings.Com()) {
+        settings.SetCom(search.answeredPort);
+    }
 }
 
 }  // namespace vorn

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 
+#include "core/Settings.h"
 #include "link/LinkTiming.h"
 #include "link/SerialTransport.h"
 
@@ -27,11 +28,15 @@ struct PortSearchResult {
     enum class Outcome { Answered, NoAnswer, Cancelled };
     Outcome outcome = Outcome::NoAnswer;
     int foundPort = -1;       // the port the search opened last; -1 when the first port answered
+    int answeredPort = -1;    // the port whose handshake was acknowledged
     PortOpenProblem problem;  // the first port met that exists but could not be opened
 };
 
 // Answered leaves the answering port open; NoAnswer leaves it closed; Cancelled as it was.
 PortSearchResult SearchRadioPort(SerialTransport& port, const PortSearchRequest& request,
                                  const PortSearchHooks& hooks = {});
+
+// Saves the port that answered as "com" when it is another one.
+void RememberAnsweredPort(const Settings& settings, const PortSearchResult& search);
 
 }  // namespace vorn

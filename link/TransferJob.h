@@ -44,6 +44,8 @@ struct TransferJob {
     std::atomic<int> progress{0};
     std::atomic<int> cancel{0};
     std::atomic<int> foundPort{-1};
+    // Read blocks that never came with their own address, however often they were asked for.
+    std::atomic<int> missingBlocks{0};
 
     // The radio's model name (identify reply bytes 0-7), set before the model check's status.
     std::string radioModel;

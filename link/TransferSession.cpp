@@ -28,15 +28,21 @@ TransferSession::~TransferSession() {
 
 void TransferSession::Start() {
     Finish();
-    document_.SetProgrammingTime(ProgrammingTimeDigits(std::time(nullptr)));
+    // A read stamps only its own copy: the document changes when the read succeeds.
+    const std::string now = ProgrammingTimeDigits(std::time(nullptr));
+    if (direction_ == kDirectionWrite) document_.SetProgrammingTime(now);
     if (!workImage_) workImage_ = std::make_unique<CodeplugImage>();
     *workImage_ = document_.Image();
+    if (direction_ == kDirectionRead) {
+        CPcSoftwareDoc::SetProgrammingTime(*workImage_, now);
+    }
 
     job_.direction = direction_;
     job_.status = transfer_status::kNotStarted;
     job_.image = workImage_.get();
     job_.cancel = 0;
     job_.foundPort = -1;
+    job_.missingBlocks = 0;
     job_.identityReady = false;
     job_.identity = {};
     job_.radioModel.clear();
@@ -59,12 +65,10 @@ void TransferSession::Finish() {
     if (!worker_.Started()) return;
     worker_.Wait();
     Poll();
-    if (direction_ == kDirectionRead && workImage_) {
-        const auto end = workImage_->begin() + codeplug_protocol::kReadEnd;
-        if (!std::equal(workImage_->begin(), end, document_.Image().begin())) {
-            imageChanged_ = true;
-            std::copy(workImage_->begin(), end, document_.Image().begin());
-        }
+    if (direction_ == kDirectionRead && workImage_ &&
+        job_.status == transfer_status::kReadFinished) {
+        document_.AcceptRadioImage(*workImage_, codeplug_protocol::kReadEnd);
+        imageChanged_ = true;
     }
 }
 

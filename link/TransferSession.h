@@ -24,10 +24,10 @@ std::string ProgrammingTimeDigits(std::time_t moment);
 // line run it: Start stamps the programming time and starts the worker; the owner polls Job()
 // until it sees a final status (or cancels), then calls Finish.
 //
-// The worker never touches the document: it works on a copy of the image taken at Start, and a
-// read's blocks are copied into the document by Finish (also after a failed or cancelled read, so
-// the document keeps every block that arrived). The radio's version texts reach the AppState from
-// Poll, on the owner's thread.
+// The worker never touches the document: it works on a copy of the image taken at Start. Only a
+// read that succeeded replaces the document's image (in Finish); a failed or cancelled read
+// leaves the document as it was and keeps the blocks that arrived in ReadImage(). The radio's
+// version texts reach the AppState from Poll, on the owner's thread.
 class TransferSession {
 public:
     TransferSession(CPcSoftwareDoc& document, int direction, SerialPortFactory ports,
@@ -48,14 +48,17 @@ public:
     void Start();
     // Hands the radio's version texts to the AppState once they are known.
     void Poll();
-    // Waits for the worker (the port is closed when it returns) and brings a read's blocks into
-    // the document. Harmless when nothing runs.
+    // Waits for the worker (the port is closed when it returns) and puts the image of a read
+    // that succeeded into the document. Harmless when nothing runs.
     void Finish();
     // Asks the worker to stop, then Finish.
     void Cancel();
-    // Whether a read brought bytes into the document that differ from what it held: true after a
-    // failed or cancelled read too, whose blocks stay in the document.
+    // Whether a read that succeeded replaced the document's image.
     bool ImageChanged() const { return imageChanged_; }
+    // The image of the last read: the blocks that arrived, and elsewhere the document's bytes as
+    // they were at Start. Null before the first Start.
+    const CodeplugImage* ReadImage() const { return workImage_.get(); }
+    int MissingBlocks() const { return job_.missingBlocks; }
     // After status 9: changes the radio's model name to the image's, on the calling thread.
     ModelWriteOutcome WriteModel();
 

@@ -45,6 +45,7 @@ TransferTimerAction DecideTimerAction(int status, int progress, int direction) {
             action.setStatusLine = true;
             action.statusKey =
                 status == s::kReadFailed ? "IDS_PROMPT_READFAIL" : "IDS_PROMPT_WRITEFAIL";
+            message(action.statusKey.c_str(), "IDS_ERROR", MessageIcon::Error);
             action.enableStart = true;
             break;
         case s::kReadFinished:

@@ -24,26 +24,36 @@ bool EnterMode(SerialTransport& port, std::uint8_t command, int timeoutMs) {
     return Exchange(port, command, {&reply, 1}, timeoutMs) && reply != protocol::kAck;
 }
 
+// How many times a block is asked for before it counts as missing.
+constexpr int kBlockRequests = 3;
+
 void ReadBlocks(TransferJob& job, SerialTransport& port, int timeoutMs) {
     protocol::BlockFrame reply{};
+    int missing = 0;
     for (const std::uint32_t address : protocol::ReadBlockAddresses()) {
         const auto request = protocol::MakeReadRequest(address);
-        if (!Exchange(port, request, reply, timeoutMs)) {
-            job.status = status::kReadFailed;
-            return;
+        bool arrived = false;
+        for (int asked = 0; asked < kBlockRequests && !arrived; ++asked) {
+            if (!Exchange(port, request, reply, timeoutMs)) {
+                job.status = status::kReadFailed;
+                return;
+            }
+            // A reply for another address is dropped and the block asked for again.
+            arrived = protocol::BlockReplyMatches(reply, address);
         }
-        // A reply for another address is dropped: those 64 bytes keep what they held.
-        if (protocol::BlockReplyMatches(reply, address)) {
+        if (arrived) {
             std::copy_n(reply.begin() + 4, protocol::kBlockSize, job.image->begin() + address);
-            job.progress = protocol::ReadProgress(address);
-            job.status = status::kInProgress;
+        } else {
+            job.missingBlocks = ++missing;
         }
+        job.progress = protocol::ReadProgress(address);
+        job.status = status::kInProgress;
         if (job.cancel) return;
     }
     std::uint8_t ack = 0;
     const bool ended =
         Exchange(port, protocol::kEndRead, {&ack, 1}, timeoutMs) && ack == protocol::kAck;
-    job.status = ended ? status::kReadFinished : status::kReadFailed;
+    job.status = ended && missing == 0 ? status::kReadFinished : status::kReadFailed;
 }
 
 void WriteBlocks(TransferJob& job, SerialTransport& port, int timeoutMs) {
@@ -88,10 +98,8 @@ void RunTransfer(TransferJob& job, SerialTransport& port, const Settings& settin
         job.status = status::kLinkFailure;
         return;
     }
-    if (job.foundPort > 0) {
-        settings.SetCom(job.foundPort);
-        job.foundPort = -1;
-    }
+    RememberAnsweredPort(settings, search);
+    job.foundPort = -1;
 
     std::array<std::uint8_t, protocol::kIdentifyReplySize> identify{};
     if (!Exchange(port, protocol::kIdentify, identify, timeout)) return linkFailure();

@@ -1,6 +1,8 @@
 #include "widgets/QtMessageService.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <utility>
 
 #include "widgets/QtText.h"
 
@@ -54,6 +56,16 @@ MessageAnswer AnswerOf(int button) {
 MessageAnswer QtMessageService::Show(const std::string& text, const std::string& caption,
                                      MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(BoxIcon(icon), ToQt(caption), ToQt(text), BoxButtons(buttons), owner_.data());
+    if (texts_) {
+        for (const auto& [button, key] : {std::pair{QMessageBox::Ok, "IDS_BUTTON_OK"},
+                                          std::pair{QMessageBox::Cancel, "IDS_BUTTON_CANCEL"},
+                                          std::pair{QMessageBox::Yes, "IDS_BUTTON_YES"},
+                                          std::pair{QMessageBox::No, "IDS_BUTTON_NO"}}) {
+            auto* shown = box.button(button);
+            const std::string label = texts_(key);
+            if (shown && !label.empty()) shown->setText(ToQt(label));
+        }
+    }
     return AnswerOf(box.exec());
 }
 

@@ -54,9 +54,9 @@ bool DocumentCommands::OpenDocumentFile(const std::filesystem::path& named) {
     }
     if (result == CPcSoftwareDoc::LoadResult::Foreign) {
         recent_.Remove(PathText(path));
-    } else {
-        recent_.Add(PathText(path));
+        return false;
     }
+    recent_.Add(PathText(path));
     windows_.CloseEditorWindows();
     windows_.DocumentRetitled();
     windows_.RefreshUserInterface();
@@ -91,7 +91,6 @@ bool DocumentCommands::SaveTo(const std::filesystem::path& path) {
 
 bool DocumentCommands::SaveModified() {
     auto& document = session_.Document();
-    document.SetModifiedFlag(document.DiffersFromSnapshot());
     if (!document.IsModified()) return true;
     const auto answer = session_.Messages().Show(WithName(Text("IDS_ASK_SAVE"), document.Title()),
                                                  Text("IDS_PROMPT"), MessageIcon::Warning,

@@ -32,15 +32,14 @@ public:
     void FileNew();
     // Offers to save a modified document, then asks for a file and opens it.
     bool FileOpen();
-    // Opens the file into the document. A file that cannot be read leaves the open document as
-    // it was and says so.
+    // Opens the file into the document. A file that cannot be read, or is not a codeplug, leaves
+    // the open document as it was and says so.
     bool OpenDocumentFile(const std::filesystem::path& path);
     bool FileSave();
     bool FileSaveAs();
 
-    // Before the document is closed or replaced: whether the working image differs from the
-    // snapshot decides if the user is asked to save it. Returns false when the user cancels (or
-    // the save fails).
+    // Before the document is closed or replaced: a modified document is offered for saving.
+    // Returns false when the user cancels (or the save fails).
     bool SaveModified();
 
     RecentFiles& Recent() const { return recent_; }

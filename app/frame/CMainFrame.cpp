@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <algorithm>
 #include <ctime>
 
 #include "app/frame/AboutBox.h"
@@ -39,10 +40,11 @@ CMainFrame::CMainFrame(DocumentSession& session, const ViewTemplates& templates,
     statusPanes_ = new StatusPanesBar(this);
     setStatusBar(statusPanes_);
     CreateTreeBar();
-    layout_.Restore(*this);
+    fitTreeBar_ = !layout_.Restore(*this);
     Action(command::kViewTreeBar)->setChecked(!treeBar_->isHidden());
     Action(command::kViewToolbar)->setChecked(!toolbar_->isHidden());
 
+    connect(&session_, &DocumentSession::imageChanged, this, &CMainFrame::ShowModifiedState);
     connect(&statusTimer_, &QTimer::timeout, this, &CMainFrame::UpdateStatusBar);
     statusTimer_.start(100);
     for (int n : {node::kChannels, node::kScanLists, node::kReceiveGroups}) {
@@ -144,8 +146,15 @@ void CMainFrame::CloseEditorWindows() {
     }
 }
 
+// "[*]" is where the platform shows its modified marker.
 void CMainFrame::DocumentRetitled() {
-    setWindowTitle(ToQt(MainWindowCaption(FromQt(titlePrefix_), session_.Document().Title())));
+    setWindowTitle(ToQt(MainWindowCaption(FromQt(titlePrefix_), session_.Document().Title())) +
+                   "[*]");
+    ShowModifiedState();
+}
+
+void CMainFrame::ShowModifiedState() {
+    setWindowModified(session_.Document().IsModified());
 }
 
 void CMainFrame::RefreshUserInterface() {
@@ -158,6 +167,14 @@ void CMainFrame::RefreshUserInterface() {
     navigator_->RebuildEntries();
     session_.UpdateAllViews();
     UpdateStatusBar();
+    if (fitTreeBar_) FitTreeBarToLabels();
+}
+
+// Without a remembered layout the tree bar opens wide enough for every label it shows.
+void CMainFrame::FitTreeBarToLabels() {
+    fitTreeBar_ = false;
+    const int width = std::max(treeBar_->InitialSize().width(), navigator_->WidthForLabels());
+    resizeDocks({treeBar_}, {width}, Qt::Horizontal);
 }
 
 void CMainFrame::UpdateStatusBar() {
@@ -167,6 +184,8 @@ void CMainFrame::UpdateStatusBar() {
     localtime_r(&now, &local);
     statusPanes_->Show(StatusPaneTexts(session_.Texts(), session_.App().ModelName(),
                                        document.LowerLimit(), document.UpperLimit(), local));
+    // Every tick too, so that no way of writing the image leaves the marker stale.
+    ShowModifiedState();
 }
 
 void CMainFrame::SwitchLanguage(const char* name) {

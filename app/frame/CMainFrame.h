@@ -57,6 +57,8 @@ public:
     // DocumentWindows
     void CloseEditorWindows() override;
     void DocumentRetitled() override;
+    // The title's modified marker follows the document.
+    void ShowModifiedState();
     QWidget* Owner() override { return this; }
 
 protected:
@@ -71,6 +73,7 @@ private:
     void FillWindowMenu();
     void ArrangeMinimised();
     void ForgetView(int node);
+    void FitTreeBarToLabels();
     void ShowEntryInOpenEditor(int node, int subItem);
     QString NodeText(int node) const;
 
@@ -80,6 +83,7 @@ private:
     DocumentCommands documents_;
     LayoutMemory layout_;
     QString titlePrefix_;
+    bool fitTreeBar_ = false;
 
     QMdiArea* workspace_;
     QToolBar* toolbar_ = nullptr;

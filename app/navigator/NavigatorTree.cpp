@@ -3,9 +3,12 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
+#include <functional>
 #include <set>
 
 #include "app/frame/Icons.h"
+#include "core/navigator/CommandConfirmation.h"
 #include "core/navigator/NavigatorNodes.h"
 #include "widgets/QtText.h"
 
@@ -279,6 +282,15 @@ QMenu* NavigatorTree::BuildContextMenu(QTreeWidgetItem* item) {
 void NavigatorTree::RunCommand(ContextCommand command, QTreeWidgetItem* item) {
     const auto target = TargetOf(item);
     if (!target) return;
+    if (AsksBeforeRunning(session_.Document(), command, *target)) {
+        const int channels = ChannelsRemovedBy(session_.Document(), command, *target);
+        const auto question = ToQt(session_.App().Text(kDeleteChannelsQuestion)).arg(channels);
+        if (session_.Messages().Show(FromQt(question), session_.App().Text("IDS_WARN"),
+                                     MessageIcon::Warning,
+                                     MessageButtons::OkCancel) != MessageAnswer::Ok) {
+            return;
+        }
+    }
     auto result = RunContextCommand(session_.Document(), command, *target, copied_);
     if (!result.outcome.done) {
         session_.Publish(result.outcome, this);
@@ -342,6 +354,21 @@ QRect NavigatorTree::LabelRect(const QTreeWidgetItem* item) const {
     const QRect cell = visualItemRect(item);
     const int width = iconSize().width() + 8 + fontMetrics().horizontalAdvance(item->text(0));
     return QRect(cell.left(), cell.top(), std::min(width, cell.width()), cell.height());
+}
+
+int NavigatorTree::WidthForLabels() const {
+    int widest = 0;
+    const std::function<void(const QTreeWidgetItem*, int)> measure =
+        [&](const QTreeWidgetItem* item, int depth) {
+            const int label =
+                iconSize().width() + 8 + fontMetrics().horizontalAdvance(item->text(0));
+            widest = std::max(widest, indentation() * depth + label);
+            for (int i = 0; i < item->childCount(); ++i) measure(item->child(i), depth + 1);
+        };
+    const int rootDepth = rootIsDecorated() ? 1 : 0;
+    for (int i = 0; i < topLevelItemCount(); ++i) measure(topLevelItem(i), rootDepth);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return widest + 2 * frameWidth() + scrollBar + 8;
 }
 
 QTreeWidgetItem* NavigatorTree::ItemOnLabel(const QPoint& pos) const {

@@ -42,6 +42,8 @@ public:
 
     // The item's label and icon, in viewport coordinates.
     QRect LabelRect(const QTreeWidgetItem* item) const;
+    // The width that shows every item's label uncut, expanded or not, beside a scroll bar.
+    int WidthForLabels() const;
 
 signals:
     // Open (or bring forward) the editor of the node, showing the entry.

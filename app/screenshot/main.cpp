@@ -72,7 +72,6 @@ int main(int argc, char** argv) {
     auto* frame = app.MainFrame();
     frame->showNormal();
     frame->resize(1180, 720);
-    frame->resizeDocks({frame->TreeBar()}, {230}, Qt::Horizontal);
     auto* tree = frame->Navigator();
     for (int node : {vorn::node::kChannels, vorn::node::kScanLists}) {
         if (auto* item = tree->NodeItem(node)) item->setExpanded(true);

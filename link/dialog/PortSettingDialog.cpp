@@ -44,7 +44,6 @@ PortSettingDialog::PortSettingDialog(AppState& app, MessageService& messages, QW
     connect(refresh, &QPushButton::clicked, this, &PortSettingDialog::Refresh);
     connect(ok_, &QPushButton::clicked, this, &PortSettingDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &PortSettingDialog::reject);
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, &PortSettingDialog::accept);
     connect(list_, &QTreeWidget::currentItemChanged, this,
             [this] { ok_->setEnabled(list_->currentItem() != nullptr); });
     Refresh();
@@ -55,13 +54,13 @@ void PortSettingDialog::Refresh() {
     const int com = settings.Com();
     current_->setText(ToQt(FillPlaceholders(app_.Text("IDS_PORT_CURRENT"),
                                             {std::to_string(com), PortDevice(settings, com)})));
-    ports_ = lister_(settings);
+    ports_ = PortChoices(settings, lister_(settings));
     list_->clear();
     for (const SerialPortEntry& port : ports_) {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, port.port > 0 ? QString::number(port.port) : QString());
         item->setText(1, ToQt(port.device));
-        item->setText(2, ToQt(port.description));
+        item->setText(2, ToQt(port.connected ? port.description : app_.Text("IDS_PORT_ABSENT")));
         item->setText(3, ToQt(port.manufacturer));
         if (port.port == com) list_->setCurrentItem(item);
     }
@@ -78,7 +77,9 @@ void PortSettingDialog::accept() {
     if (row < 0 || row >= static_cast<int>(ports_.size())) return;
     const Settings& settings = app_.Config();
     std::vector<std::string> present;
-    for (const auto& port : ports_) present.push_back(port.device);
+    for (const auto& port : ports_) {
+        if (port.connected) present.push_back(port.device);
+    }
     const std::string& device = ports_[static_cast<std::size_t>(row)].device;
     const int number = PortNumberForDevice(settings, device, present);
     if (number == 0) {

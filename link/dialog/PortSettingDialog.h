@@ -17,8 +17,10 @@ namespace vorn {
 
 using SerialPortLister = std::function<std::vector<SerialPortEntry>(const Settings&)>;
 
-// Setting > Port: the machine's serial ports with their descriptions; choosing one makes it the
-// port the radio is looked for first ("com", with the device recorded under "ports").
+// Setting > Port: the numbered ports of section "ports" and the machine's serial ports, with
+// their descriptions; OK makes the chosen one the port the radio is looked for first ("com", with
+// the device recorded under "ports"). Nothing is written before OK. The lister gives the
+// machine's ports.
 class PortSettingDialog : public QDialog {
     Q_OBJECT
 

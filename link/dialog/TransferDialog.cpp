@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "link/MSComm.h"
+#include "link/PortNames.h"
 #include "link/PortProblemMessage.h"
 #include "link/TransferTimerAction.h"
 #include "widgets/QtText.h"
@@ -22,8 +23,9 @@ TransferDialog::TransferDialog(CPcSoftwareDoc& document, AppState& app, MessageS
     : QDialog(parent), document_(document), app_(app), messages_(messages), direction_(direction) {
     SetPortFactory({});
     setWindowTitle(Text(direction == kDirectionRead ? "IDS_READDATA" : "IDS_WRITEDATA"));
-    status_ = new QLabel(this);
+    status_ = new QLabel(ReadyText(), this);
     status_->setMinimumWidth(320);
+    status_->setWordWrap(true);
     progress_ = new QProgressBar(this);
     progress_->setRange(0, kProgressBarRange);
     progress_->setValue(0);
@@ -91,17 +93,7 @@ void TransferDialog::StartTransfer() {
 void TransferDialog::reject() {
     timer_.stop();
     session_->Cancel();
-    ShowChangedImage();
     QDialog::reject();
-}
-
-// A read that ends early keeps the blocks it took, so the views must show them: a Save would
-// otherwise write an image the user has not seen.
-void TransferDialog::ShowChangedImage() {
-    if (imageShown_ || !session_->ImageChanged()) return;
-    imageShown_ = true;
-    document_.UpdateLimits();
-    emit DocumentRead();
 }
 
 void TransferDialog::OnTimer() {
@@ -115,13 +107,7 @@ void TransferDialog::OnTimer() {
     }
     if (action.setProgressBar) progress_->setValue(action.progressBarPosition);
     if (action.enableStart) start_->setEnabled(true);
-    if (action.refreshDocument) {
-        imageShown_ = true;
-        document_.UpdateLimits();
-        emit DocumentRead();
-    } else if (action.closePort) {
-        ShowChangedImage();
-    }
+    if (action.refreshDocument && session_->ImageChanged()) emit DocumentRead();
     if (action.offerModelWrite) {
         const MessageAnswer answer =
             messages_.Show(app_.Text(action.messageKey), app_.Text(action.captionKey), action.icon,
@@ -134,10 +120,8 @@ void TransferDialog::OnTimer() {
         return;
     }
     if (!action.messageKey.empty()) {
-        const std::string text = session_->Status() == transfer_status::kLinkFailure
-                                     ? LinkFailureMessage(app_, session_->Job().openProblem)
-                                     : app_.Text(action.messageKey);
-        messages_.Show(text, app_.Text(action.captionKey), action.icon, action.buttons);
+        messages_.Show(MessageText(action.messageKey), app_.Text(action.captionKey), action.icon,
+                       action.buttons);
     }
     if (action.closeDialog) {
         done(session_->Status() == transfer_status::kReadFinished ||
@@ -145,6 +129,29 @@ void TransferDialog::OnTimer() {
                  ? QDialog::Accepted
                  : QDialog::Rejected);
     }
+}
+
+std::string TransferDialog::MessageText(const std::string& key) const {
+    const int status = session_->Status();
+    if (status == transfer_status::kLinkFailure) {
+        return LinkFailureMessage(app_, session_->Job().openProblem);
+    }
+    if (status == transfer_status::kReadFailed && session_->MissingBlocks() > 0) {
+        return FromQt(Text("IDS_ERROR_READMISSING").arg(session_->MissingBlocks()));
+    }
+    return app_.Text(key);
+}
+
+// Before Start the status line says what Start will do, with which radio, on which port.
+QString TransferDialog::ReadyText() const {
+    const Settings settings = app_.Config();
+    const int com = settings.Com();
+    // The model a model check compares the radio with.
+    const std::string model = document_.ModelName();
+    const char* key =
+        direction_ == kDirectionRead ? "IDS_TRANSFER_READREADY" : "IDS_TRANSFER_WRITEREADY";
+    return ToQt(FillPlaceholders(app_.Text(key), {model.empty() ? std::string(1, '-') : model,
+                                                  std::to_string(com), PortDevice(settings, com)}));
 }
 
 void TransferDialog::OfferModelWrite() {

@@ -43,15 +43,17 @@ public slots:
     void reject() override;  // Cancel, Escape or the close box: stop the worker first
 
 signals:
-    // A read changed the image — finished, or failed or cancelled part-way with the blocks that
-    // arrived kept: the navigator and every view must show what the document now holds.
+    // A read succeeded and replaced the document's image: the navigator, every view and the
+    // title must show what the document now holds.
     void DocumentRead();
 
 private:
     void OnTimer();
-    void ShowChangedImage();
     void OfferModelWrite();
     QString Text(const char* key) const;
+    QString ReadyText() const;
+    // The text of a final message box: the key's, or one that names what failed.
+    std::string MessageText(const std::string& key) const;
     void ShowMessage(const std::string& text, const char* captionKey, MessageIcon icon);
 
     CPcSoftwareDoc& document_;
@@ -61,7 +63,6 @@ private:
     LinkTiming timing_;
     std::unique_ptr<TransferSession> session_;
     QTimer timer_;
-    bool imageShown_ = false;
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* start_ = nullptr;

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(MainFrameTest, StartsOnTheStartUpDocument) {
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Frame()->windowTitle(), "RM310 V1.00 - default");
+    EXPECT_EQ(Frame()->windowTitle(), "RM310 V1.00 - default[*]");
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_FALSE(Document().DiffersFromSnapshot());
     EXPECT_FALSE(app_->State().StartupFlag());
@@ -236,7 +236,7 @@ TEST_F(MainFrameTest, SaveAndOpenGoThroughTheFileAndTheRecentList) {
     const auto path = Folder() / "saved.dat";
     files_.Answer(path);
     Frame()->Action(kFileSave)->trigger();
-    EXPECT_EQ(Frame()->windowTitle(), "RM310 V1.00 - saved.dat");
+    EXPECT_EQ(Frame()->windowTitle(), "RM310 V1.00 - saved.dat[*]");
     Frame()->Action(kFileSave)->trigger();
     EXPECT_EQ(files_.Asked(), 1) << "a named document saves without asking";
 
@@ -272,7 +272,7 @@ TEST_F(MainFrameTest, FileNewAsksBeforeReplacingTheDocument) {
     messages_.Answer(MessageAnswer::Ok);
     Frame()->Action(kFileNew)->trigger();
     EXPECT_NE(ZoneRecord(Image(), 1).Name(), "Mine");
-    EXPECT_EQ(Frame()->windowTitle(), "RM310 V1.00 - default1");
+    EXPECT_EQ(Frame()->windowTitle(), "RM310 V1.00 - default1[*]");
     ASSERT_EQ(messages_.History().size(), 2u);
     EXPECT_EQ(messages_.History()[0].caption, "Warning");
 }
@@ -287,7 +287,7 @@ TEST_F(MainFrameTest, AFileNamedOnTheCommandLineIsOpenedInsteadOfANewDocument) {
     }
     ASSERT_TRUE(Launch(Folder() / "start.dat"));
     EXPECT_EQ(ZoneRecord(Image(), 1).Name(), "FromFile");
-    EXPECT_EQ(Frame()->windowTitle(), "RM310 V1.00 - start.dat");
+    EXPECT_EQ(Frame()->windowTitle(), "RM310 V1.00 - start.dat[*]");
 
     messages_.Answer(MessageAnswer::Cancel);
     Frame()->Action(kFileNew)->trigger();
@@ -295,6 +295,23 @@ TEST_F(MainFrameTest, AFileNamedOnTheCommandLineIsOpenedInsteadOfANewDocument) {
     app_->ExitInstance();
 
     EXPECT_FALSE(Launch(Folder() / "absent.dat"));
+}
+
+TEST_F(MainFrameTest, TheTreeBarFirstOpensWideEnoughForEveryLabel) {
+    ASSERT_TRUE(Start());
+    QApplication::processEvents();
+    auto* tree = Frame()->Navigator();
+    std::vector<QTreeWidgetItem*> items;
+    for (int n = 1; n < node::kCount; ++n) {
+        if (auto* item = tree->NodeItem(n)) items.push_back(item);
+    }
+    ASSERT_FALSE(items.empty());
+    for (auto* item : items) {
+        const QRect cell = tree->visualItemRect(item);
+        const int labelEnd = cell.left() + tree->iconSize().width() + 8 +
+                             tree->fontMetrics().horizontalAdvance(item->text(0));
+        EXPECT_LE(labelEnd, tree->viewport()->width()) << item->text(0).toStdString();
+    }
 }
 
 TEST_F(MainFrameTest, TheTreeBarCanBeHiddenAndShownAgain) {

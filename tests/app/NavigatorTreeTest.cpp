@@ -76,6 +76,35 @@ TEST_F(NavigatorTreeTest, ZonesCanBeAddedUpToTheModelsCountAndDeletedDownToOne) 
     EXPECT_TRUE(Enabled(channels, ContextCommand::AddEntry));
 }
 
+// Deleting a zone that holds more than one channel asks first; a zone of one channel does not.
+TEST_F(NavigatorTreeTest, DeletingAZoneOfSeveralChannelsAsksFirst) {
+    Run(Node(node::kChannels), ContextCommand::AddEntry);
+    for (int added = 1; added < 16; ++added) Run(Tree()->ZoneItem(1), ContextCommand::AddChannel);
+    ASSERT_EQ(CountChannels(Image(), 1), 16);
+    ASSERT_EQ(CountChannels(Image(), 2), 1);
+    const CodeplugImage before = Image();
+    messages_.Answer(MessageAnswer::Cancel);
+    Run(Tree()->ZoneItem(1), ContextCommand::DeleteZone);
+    ASSERT_EQ(messages_.History().size(), 1u);
+    const auto& asked = messages_.History()[0];
+    EXPECT_EQ(asked.text, "This deletes the zone with its 16 channels.\nDo you want to continue?");
+    EXPECT_EQ(asked.caption, "Warning");
+    EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
+    EXPECT_TRUE(Image() == before) << "Cancel deletes nothing";
+    EXPECT_EQ(Node(node::kChannels)->childCount(), 2);
+
+    messages_.Answer(MessageAnswer::Ok);
+    Run(Tree()->ZoneItem(1), ContextCommand::DeleteZone);
+    EXPECT_EQ(CountZones(Image(), 2), 1);
+    EXPECT_EQ(CountChannels(Image(), 1), 1);
+    EXPECT_EQ(Node(node::kChannels)->childCount(), 1);
+
+    Run(Node(node::kChannels), ContextCommand::AddEntry);
+    Run(Tree()->ZoneItem(2), ContextCommand::DeleteZone);
+    EXPECT_EQ(CountZones(Image(), 2), 1);
+    EXPECT_EQ(messages_.History().size(), 2u) << "one channel goes without a question";
+}
+
 TEST_F(NavigatorTreeTest, ChannelsCanBeAddedUpToSixteenAndDeletedDownToOne) {
     auto* zone = Tree()->ZoneItem(1);
     ASSERT_EQ(zone->childCount(), 1);

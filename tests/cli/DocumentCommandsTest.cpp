@@ -72,6 +72,34 @@ TEST_F(DocumentCommandsTest, BadInputIsAnErrorWithAClearMessage) {
     EXPECT_EQ(std::filesystem::file_size(File("foreign.dat")), 300u);
 }
 
+TEST_F(DocumentCommandsTest, AGarbageFileGetsOneAccurateError) {
+    dir_.Write("garbage.dat", std::string(CPcSoftwareDoc::kFileSize, 'x'));
+    const auto run = Cli({"info", File("garbage.dat")});
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_EQ(run.err, "vorn-cli: " + File("garbage.dat") +
+                           ": not a codeplug file (it does not start with \"RM310 Radio Program "
+                           "data\")\n");
+}
+
+TEST_F(DocumentCommandsTest, NewReplacesAnExistingFileOnlyWithForce) {
+    dir_.Write("mine.dat", "mine");
+    auto run = Cli({"new", File("mine.dat")});
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_NE(run.err.find("already exists"), std::string::npos) << run.err;
+    EXPECT_EQ(std::filesystem::file_size(File("mine.dat")), 4u);
+    run = Cli({"new", File("mine.dat"), "--force"});
+    EXPECT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(std::filesystem::file_size(File("mine.dat")), CPcSoftwareDoc::kFileSize);
+}
+
+TEST_F(DocumentCommandsTest, ABadBandNamesTheBandsOfTheTable) {
+    for (const char* band : {"16", "9"}) {
+        const auto run = Cli({"new", File("x.dat"), "--band", band});
+        EXPECT_NE(run.err.find("the bands are: 0 (136-174MHz), 1 ("), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("0 to 15"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(DocumentCommandsTest, MissingSettingsFileStopsWithTheFixedMessage) {
     std::ostringstream out, err;
     const int code = RunCli({"--settings", File("nowhere/setting.ini"), "info", "x.dat"},

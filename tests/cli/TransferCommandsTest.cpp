@@ -102,6 +102,27 @@ TEST_F(TransferCommandsTest, PortOptionIsTriedFirstAndSaved) {
     EXPECT_EQ(Config().Com(), 9);
 }
 
+// Port 2 leads to a device that never answers; the radio is on port 1, which "com" names.
+TEST_F(TransferCommandsTest, ThePortSavedIsThePortThatAnswered) {
+    RadioSimProcess deaf({"--silent"});
+    RadioSimProcess radio(std::vector<std::string>{});
+    MapPort(1, radio.Device());
+    MapPort(2, deaf.Device());
+    const auto run = Cli({"read", File("radio.dat"), "--port", "2"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(Config().Com(), 1);
+    EXPECT_EQ(run.err.find("saved as"), std::string::npos) << run.err;
+}
+
+TEST_F(TransferCommandsTest, AReadMissingABlockSaysSoAndWritesNothing) {
+    RadioSimProcess radio({"--wrong-address", "2000"});
+    MapPort(1, radio.Device());
+    const auto run = Cli({"read", File("out.dat")});
+    EXPECT_EQ(run.code, kExitReadFailed) << run.err;
+    EXPECT_NE(run.err.find("1 of the 1024 blocks never came"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(File("out.dat")));
+}
+
 TEST_F(TransferCommandsTest, EachOutcomeHasItsOwnExitCode) {
     struct Case {
         std::vector<std::string> radio;
@@ -118,7 +139,7 @@ TEST_F(TransferCommandsTest, EachOutcomeHasItsOwnExitCode) {
              {{"--model", "RM350"}, "read", 0, kExitModelRefused, "RM350"},
          }) {
         Config().File().WriteText("setup", "basic", std::to_string(c.basic));
-        ASSERT_EQ(Cli({"new", File("new.dat")}).code, kExitOk);
+        ASSERT_EQ(Cli({"new", File("new.dat"), "--force"}).code, kExitOk);
         RadioSimProcess radio(c.radio);
         MapPort(1, radio.Device());
         std::filesystem::remove(File("out.dat"));
@@ -151,8 +172,18 @@ TEST_F(TransferCommandsTest, NoRadioIsExplained) {
     MapPort(1, silent.Device());
     const auto run = Cli({"read", File("out.dat")});
     EXPECT_EQ(run.code, kExitNoRadio);
-    EXPECT_NE(run.err.find("no radio answered"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no radio answered on ports 1 to 16."), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(File("out.dat")));
+}
+
+TEST_F(TransferCommandsTest, ASuccessfulReadNamesTheRadiosModelPlainly) {
+    RadioSimProcess radio({"--model", "ABCDEFGH"});
+    MapPort(1, radio.Device());
+    const auto run = Cli({"read", File("out.dat")});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_NE(run.out.find("read the codeplug of the radio (model ABCDEFGH, MCU"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(TransferCommandsTest, BadArgumentsAreUsageErrors) {

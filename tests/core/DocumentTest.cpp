@@ -71,26 +71,25 @@ TEST_F(DocumentTest, SaveAndLoadGiveTheSameImageByteForByte) {
     EXPECT_TRUE(messages_.History().empty());
 }
 
-TEST_F(DocumentTest, ForeignFileWarnsShowsAnErasedImageAndIsNotOverwrittenLater) {
-    std::string content = FileContent([&] {
-        const auto path = dir_.Path() / "good.dat";
-        Document().Save(path);
-        return path;
-    }());
+TEST_F(DocumentTest, ForeignFileWarnsAndLeavesTheDocumentAsItWas) {
+    const auto good = dir_.Path() / "good.dat";
+    ASSERT_TRUE(Document().Save(good));
+    std::string content = FileContent(good);
     content[23] = 'X';  // the 24th byte of the magic
     const auto foreign = dir_.Write("foreign.dat", content);
+    Image()[0x300] = 0x12;
+    const CodeplugImage before = Image();
+    const auto header = Document().FileHeader();
 
-    CPcSoftwareDoc loaded(app_, messages_);
-    EXPECT_EQ(loaded.Load(foreign), CPcSoftwareDoc::LoadResult::Foreign);
+    EXPECT_EQ(Document().Load(foreign), CPcSoftwareDoc::LoadResult::Foreign);
     ASSERT_EQ(messages_.History().size(), 1u);
     EXPECT_EQ(messages_.History()[0].text, app_.Text("IDS_WARN_LOAD"));
     EXPECT_EQ(messages_.History()[0].icon, MessageIcon::Error);
-    EXPECT_EQ(std::string(loaded.FileHeader().begin(), loaded.FileHeader().begin() + 24),
-              "RM310 Radio Program data");
-    CodeplugImage erased;
-    erased.fill(0xFF);
-    EXPECT_EQ(loaded.Image(), erased);
-    EXPECT_TRUE(loaded.PathName().empty());
+    EXPECT_EQ(Document().Image(), before);
+    EXPECT_EQ(Document().FileHeader(), header);
+    EXPECT_EQ(Document().PathName(), good);
+    EXPECT_EQ(Document().Title(), "good.dat");
+    EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(FileContent(foreign), content);
 }
 

@@ -50,12 +50,18 @@ TEST_P(PortProblemMessageTest, NamesThePortTheDeviceAndTheFix) {
               std::string::npos);
 }
 
-TEST_P(PortProblemMessageTest, OtherwiseTheLinkFailureStaysTheGeneralOne) {
+TEST_P(PortProblemMessageTest, OtherwiseTheLinkFailureIsTheGeneralOneNamingThePortTriedFirst) {
     PortOpenProblem problem;
     problem.kind = PortOpenProblem::Kind::NotFound;
     problem.device = "/dev/ttyUSB0";
+    app_.Config().File().WriteText("ports", "com3", "/dev/radio-cable");
+    app_.Config().SetCom(3);
     EXPECT_EQ(PortProblemMessage(app_, problem), "");
-    EXPECT_EQ(LinkFailureMessage(app_, problem), app_.Text("IDS_ERROR_PORTCONN"));
+    const std::string message = LinkFailureMessage(app_, problem);
+    EXPECT_EQ(message.rfind(app_.Text("IDS_ERROR_PORTCONN") + "\n", 0), 0u) << message;
+    EXPECT_NE(message.find("3"), std::string::npos) << message;
+    EXPECT_NE(message.find("/dev/radio-cable"), std::string::npos) << message;
+    EXPECT_EQ(message.find("%"), std::string::npos) << message;
     EXPECT_FALSE(app_.Text("IDS_ERROR_PORTCONN").empty());
 }
 

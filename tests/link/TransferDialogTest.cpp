@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "link/PortNames.h"
 #include "link/dialog/TransferDialog.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/link/ScriptedPort.h"
@@ -51,12 +52,20 @@ protected:
     }
 };
 
-TEST_F(TransferDialogTest, OpensIdleWithTheCaptionOfItsDirection) {
+TEST_F(TransferDialogTest, OpensIdleSayingWhatStartWillDo) {
+    MapPort(1, "/dev/radio-cable");
+    document_->SetModelName("RM350");
     auto dialog = Dialog(kDirectionRead);
     EXPECT_EQ(dialog->windowTitle().toStdString(), app_.Text("IDS_READDATA"));
-    EXPECT_EQ(dialog->StatusLine(), "");
+    EXPECT_EQ(dialog->StatusLine(),
+              "Press Start to read the data from the radio (model RM350), looked for first on "
+              "port 1 (/dev/radio-cable).");
     EXPECT_EQ(dialog->ProgressBarPosition(), 0);
-    EXPECT_EQ(Dialog(kDirectionWrite)->windowTitle().toStdString(), app_.Text("IDS_WRITEDATA"));
+    auto write = Dialog(kDirectionWrite);
+    EXPECT_EQ(write->windowTitle().toStdString(), app_.Text("IDS_WRITEDATA"));
+    EXPECT_EQ(write->StatusLine(),
+              "Press Start to write this data to the radio (model RM350), looked for first on "
+              "port 1 (/dev/radio-cable).");
 }
 
 TEST_F(TransferDialogTest, ASuccessfulReadRefreshesTheDocumentAndSaysSo) {
@@ -76,9 +85,11 @@ TEST_F(TransferDialogTest, ASuccessfulReadRefreshesTheDocumentAndSaysSo) {
     EXPECT_EQ(app_.McuVersion(), "V01.23");
 }
 
-TEST_F(TransferDialogTest, AReadThatFailsPartWayShowsTheBlocksItKept) {
+TEST_F(TransferDialogTest, AReadThatFailsPartWayLeavesTheDocumentAsItWas) {
     RadioSimProcess radio({"--model", "RM350", "--short-reply", "2000"});
     MapPort(1, radio.Device());
+    const CodeplugImage before = document_->Image();
+    const std::string title = document_->Title();
     auto dialog = Dialog(kDirectionRead);
     int documentRead = 0;
     QObject::connect(dialog.get(), &TransferDialog::DocumentRead, [&] { ++documentRead; });
@@ -87,11 +98,28 @@ TEST_F(TransferDialogTest, AReadThatFailsPartWayShowsTheBlocksItKept) {
 
     ASSERT_TRUE(WaitUntil([&] { return dialog->StartButton()->isEnabled(); }));
     EXPECT_EQ(dialog->StatusLine().toStdString(), app_.Text("IDS_PROMPT_READFAIL"));
-    // The blocks before the short reply are in the document, and the views are told.
-    EXPECT_EQ(document_->ModelName(), "RM350");
-    EXPECT_EQ(documentRead, 1);
     dialog->CancelButton()->click();
-    EXPECT_EQ(documentRead, 1);
+    EXPECT_EQ(documentRead, 0);
+    EXPECT_TRUE(document_->Image() == before);
+    EXPECT_EQ(document_->Title(), title);
+}
+
+TEST_F(TransferDialogTest, AMissingBlockIsAFailedReadThatSaysHowManyBlocksAreMissing) {
+    RadioSimProcess radio({"--wrong-address", "2000"});
+    MapPort(1, radio.Device());
+    const CodeplugImage before = document_->Image();
+    auto dialog = Dialog(kDirectionRead);
+    dialog->open();
+    dialog->StartButton()->click();
+
+    ASSERT_TRUE(WaitUntil([&] { return dialog->StartButton()->isEnabled(); }));
+    EXPECT_EQ(dialog->StatusLine().toStdString(), app_.Text("IDS_PROMPT_READFAIL"));
+    ASSERT_EQ(messages_.History().size(), 1u);
+    EXPECT_EQ(messages_.History()[0].text,
+              QString::fromStdString(app_.Text("IDS_ERROR_READMISSING")).arg(1).toStdString());
+    EXPECT_EQ(messages_.History()[0].caption, app_.Text("IDS_ERROR"));
+    EXPECT_TRUE(document_->Image() == before);
+    dialog->CancelButton()->click();
 }
 
 TEST_F(TransferDialogTest, AFailedWriteStaysOpenForAnotherStart) {
@@ -105,7 +133,10 @@ TEST_F(TransferDialogTest, AFailedWriteStaysOpenForAnotherStart) {
     ASSERT_TRUE(WaitUntil([&] { return dialog->StartButton()->isEnabled(); }));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->StatusLine().toStdString(), app_.Text("IDS_PROMPT_WRITEFAIL"));
-    EXPECT_TRUE(messages_.History().empty());
+    ASSERT_EQ(messages_.History().size(), 1u);  // a failure is a message box too
+    EXPECT_EQ(messages_.History()[0].text, app_.Text("IDS_PROMPT_WRITEFAIL"));
+    EXPECT_EQ(messages_.History()[0].caption, app_.Text("IDS_ERROR"));
+    EXPECT_EQ(messages_.History()[0].icon, MessageIcon::Error);
     dialog->CancelButton()->click();
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -172,7 +203,10 @@ TEST_F(TransferDialogTest, APortTheUserCannotOpenIsNamedWithTheFix) {
 TEST_F(TransferDialogTest, NoRadioAnywhereIsTheLinkFailureMessage) {
     auto dialog = Dialog(kDirectionRead);
     EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
-    EXPECT_EQ(Shown(), std::vector<std::string>{app_.Text("IDS_ERROR_PORTCONN")});
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], app_.Text("IDS_ERROR_PORTCONN") + "\nNo radio answered on port 1 (" +
+                            PortDevice(app_.Config(), 1) + "), nor on ports 1 to 16.");
 }
 
 TEST_F(TransferDialogTest, CancelStopsTheWorkerAndCloses) {

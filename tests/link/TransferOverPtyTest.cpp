@@ -82,6 +82,22 @@ TEST_F(TransferOverPtyTest, ReadTakesEveryByteUpToFFFFAndNothingAbove) {
     EXPECT_EQ(app_.Cid(), "20130803070707abcdef");
 }
 
+// The image read belongs to no file: Save must ask for a name, and closing must offer to save it.
+TEST_F(TransferOverPtyTest, AReadLeavesTheDocumentUntitledAndModified) {
+    auto radio = StartRadio();
+    const auto file = std::filesystem::path(PathOf("mine.dat"));
+    ASSERT_TRUE(document_->Save(file));
+    ASSERT_FALSE(document_->IsModified());
+
+    ASSERT_EQ(Transfer(kDirectionRead).status, status::kReadFinished);
+
+    EXPECT_TRUE(document_->PathName().empty());
+    EXPECT_EQ(document_->Title(), "default");
+    EXPECT_TRUE(document_->IsModified());
+    ASSERT_TRUE(document_->Save(PathOf("radio.dat")));
+    EXPECT_FALSE(document_->IsModified());
+}
+
 TEST_F(TransferOverPtyTest, WriteSendsTheWrittenRangeWithTheTimeStamped) {
     auto radio = StartRadio();
     FillImage(5);
@@ -227,9 +243,10 @@ TEST_F(TransferOverPtyTest, ModelWriteThenACompleteNewWrite) {
     EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 8, document_->Image().begin()));
 }
 
-TEST_F(TransferOverPtyTest, CancelStopsAReadAndKeepsTheBlocksThatArrived) {
+TEST_F(TransferOverPtyTest, CancelStopsAReadAndKeepsTheBlocksThatArrivedApart) {
     auto radio = StartRadio({"--slow", "2"});
     FillImage(9);
+    ASSERT_TRUE(document_->Save(PathOf("mine.dat")));
     const CodeplugImage before = document_->Image();
     TransferSession session(*document_, kDirectionRead, Ports(), Quick());
     session.Start();
@@ -246,10 +263,13 @@ TEST_F(TransferOverPtyTest, CancelStopsAReadAndKeepsTheBlocksThatArrived) {
     ASSERT_GT(reads.size(), 0u);
     ASSERT_LT(reads.size(), 1024u);
     EXPECT_EQ(Count(Trace(), "END"), 0);
+    EXPECT_TRUE(document_->Image() == before);
+    EXPECT_EQ(document_->PathName(), std::filesystem::path(PathOf("mine.dat")));
+    EXPECT_FALSE(document_->IsModified());
+    ASSERT_NE(session.ReadImage(), nullptr);
     const std::size_t arrived = reads.size() * 64;
-    EXPECT_TRUE(ImageMatchesRadio(0, arrived));
-    EXPECT_TRUE(std::equal(before.begin() + static_cast<std::ptrdiff_t>(arrived), before.end(),
-                           document_->Image().begin() + static_cast<std::ptrdiff_t>(arrived)));
+    EXPECT_TRUE(std::equal(radioMemory_.begin(), radioMemory_.begin() + arrived,
+                           session.ReadImage()->begin()));
 }
 
 TEST_F(TransferOverPtyTest, CancelStopsAWrite) {
@@ -284,30 +304,63 @@ TEST_F(TransferOverPtyTest, AMissingAckEndsTheWriteAtThatBlock) {
     EXPECT_TRUE(std::equal(memory.begin() + 0x4000, memory.end(), radioMemory_.begin() + 0x4000));
 }
 
-TEST_F(TransferOverPtyTest, AShortReplyEndsTheReadAndKeepsWhatArrived) {
+TEST_F(TransferOverPtyTest, AShortReplyEndsTheReadAndLeavesTheDocumentAsItWas) {
     auto radio = StartRadio({"--short-reply", "8000"});
     FillImage(13);
+    ASSERT_TRUE(document_->Save(PathOf("mine.dat")));
     const CodeplugImage before = document_->Image();
+    TransferSession session(*document_, kDirectionRead, Ports(), Quick());
+    session.Start();
 
-    EXPECT_EQ(Transfer(kDirectionRead).status, status::kReadFailed);
+    EXPECT_EQ(RunToEnd(session).status, status::kReadFailed);
 
     EXPECT_EQ(Addresses(Trace(), "READ").back(), 0x8000u);
-    EXPECT_TRUE(ImageMatchesRadio(0, 0x8000));
-    EXPECT_TRUE(
-        std::equal(before.begin() + 0x8000, before.end(), document_->Image().begin() + 0x8000));
+    EXPECT_TRUE(document_->Image() == before);
+    EXPECT_EQ(document_->PathName(), std::filesystem::path(PathOf("mine.dat")));
+    EXPECT_EQ(document_->Title(), "mine.dat");
+    EXPECT_FALSE(document_->IsModified());
+    // The blocks that arrived are kept apart from the document.
+    EXPECT_TRUE(std::equal(radioMemory_.begin() + 0x40, radioMemory_.begin() + 0x8000,
+                           session.ReadImage()->begin() + 0x40));
 }
 
-TEST_F(TransferOverPtyTest, AReplyForAnotherAddressIsSkipped) {
-    auto radio = StartRadio({"--wrong-address", "1000"});
+// A block answered for another address is asked for again, up to twice more.
+TEST_F(TransferOverPtyTest, ABlockThatComesWhenAskedAgainIsTaken) {
+    auto radio = StartRadio({"--wrong-address", "1000", "--wrong-address-times", "2"});
     FillImage(15);
-    const CodeplugImage before = document_->Image();
 
     EXPECT_EQ(Transfer(kDirectionRead).status, status::kReadFinished);
 
-    EXPECT_TRUE(ImageMatchesRadio(0, 0x1000));
-    EXPECT_TRUE(std::equal(before.begin() + 0x1000, before.begin() + 0x1040,
-                           document_->Image().begin() + 0x1000));
-    EXPECT_TRUE(ImageMatchesRadio(0x1040, 0x10000));
+    const auto reads = Addresses(Trace(), "READ");
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x1000u), 3);
+    EXPECT_TRUE(ImageMatchesRadio(0x40, 0x10000));
+}
+
+// A block that never comes does not stop the read, but the read then fails, keeping what arrived
+// apart from the document and saying how many blocks are missing.
+TEST_F(TransferOverPtyTest, ABlockThatNeverComesFailsTheRead) {
+    auto radio = StartRadio({"--wrong-address", "1000"});
+    FillImage(15);
+    const CodeplugImage before = document_->Image();
+    TransferSession session(*document_, kDirectionRead, Ports(), Quick());
+    session.Start();
+
+    EXPECT_EQ(RunToEnd(session).status, status::kReadFailed);
+
+    EXPECT_EQ(session.MissingBlocks(), 1);
+    const auto trace = Trace();
+    const auto reads = Addresses(trace, "READ");
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x1000u), 3);
+    EXPECT_EQ(reads.back(), 0xFFC0u);  // the remaining blocks were still read
+    EXPECT_EQ(Kinds(trace).back(), "END");
+    EXPECT_TRUE(document_->Image() == before);
+    const auto& read = *session.ReadImage();
+    EXPECT_TRUE(std::equal(radioMemory_.begin() + 0x40, radioMemory_.begin() + 0x1000,
+                           read.begin() + 0x40));
+    EXPECT_TRUE(
+        std::equal(before.begin() + 0x1000, before.begin() + 0x1040, read.begin() + 0x1000));
+    EXPECT_TRUE(
+        std::equal(radioMemory_.begin() + 0x1040, radioMemory_.end(), read.begin() + 0x1040));
 }
 
 TEST_F(TransferOverPtyTest, ASilentRadioIsALinkFailure) {
@@ -344,18 +397,12 @@ TEST_P(RadioFaultTest, EndsWithAFailure) {
     EXPECT_TRUE(outcome.status == status::kLinkFailure || outcome.status == status::kReadFailed ||
                 outcome.status == status::kWriteFailed)
         << outcome.status;
+    // A failed read leaves the document as it was; a write changes only the programming time
+    // that Start stamps into block 0.
     const auto& image = document_->Image();
-    for (std::size_t block = 0; block < 0x40000; block += 64) {
-        const auto at = static_cast<std::ptrdiff_t>(block);
-        const bool kept =
-            std::equal(image.begin() + at, image.begin() + at + 64, before.begin() + at);
-        const bool fromRadio = block < 0x10000 && c.direction == kDirectionRead &&
-                               ImageMatchesRadio(block, block + 64);
-        // Block 0 holds the programming time that Start stamps.
-        if (!kept && !fromRadio && block != 0) {
-            ADD_FAILURE() << "block " << std::hex << block << " holds neither";
-            break;
-        }
+    EXPECT_TRUE(std::equal(image.begin() + 0x40, image.end(), before.begin() + 0x40));
+    if (c.direction == kDirectionRead) {
+        EXPECT_TRUE(image == before);
     }
 }
 

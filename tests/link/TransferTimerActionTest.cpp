@@ -47,9 +47,11 @@ TEST(TransferTimerActionTest, EveryEndStopsTheTimerAndClosesThePort) {
     };
     for (const Case& c : {
              Case{status::kLinkFailure, "IDS_ERROR_PORTCONN", "IDS_ERROR", "", true, false},
-             Case{status::kReadFailed, "", "", "IDS_PROMPT_READFAIL", false, true},
+             Case{status::kReadFailed, "IDS_PROMPT_READFAIL", "IDS_ERROR", "IDS_PROMPT_READFAIL",
+                  false, true},
              Case{status::kReadFinished, "IDS_PROMPT_READSUCC", "IDS_PROMPT", "", true, false},
-             Case{status::kWriteFailed, "", "", "IDS_PROMPT_WRITEFAIL", false, true},
+             Case{status::kWriteFailed, "IDS_PROMPT_WRITEFAIL", "IDS_ERROR", "IDS_PROMPT_WRITEFAIL",
+                  false, true},
              Case{status::kWriteFinished, "IDS_PROMPT_WRITESUCC", "IDS_PROMPT", "", true, false},
              Case{status::kModelMayOverwrite, "IDS_WARN_OVERWRITE", "IDS_WARN", "", false, false},
              Case{status::kModelRefused, "IDS_WARN_LOAD", "IDS_WARN", "", true, false},

@@ -133,7 +133,10 @@ FrameReply CodeplugSession::ReadBlock(std::span<const std::uint8_t> frame) {
     const std::uint32_t address = AddressOf(frame);
     if (state_ != State::Reading) return Unexpected(("READ " + Hex16(address)).c_str());
     FrameReply reply{{}, "READ", Hex16(address)};
-    const bool wrongAddress = faults_.wrongAddressAt == address;
+    const bool wrongAddress =
+        faults_.wrongAddressAt == address &&
+        (!faults_.wrongAddressTimes || wrongAddressesSent_ < *faults_.wrongAddressTimes);
+    if (wrongAddress) ++wrongAddressesSent_;
     const std::uint32_t answered = wrongAddress ? (address + kBlockSize) & 0xFFFF : address;
     auto& bytes = reply.bytes;
     bytes = {kBlock, static_cast<std::uint8_t>(answered >> 8), static_cast<std::uint8_t>(answered),

@@ -13,6 +13,7 @@ struct CodeplugFaults {
     std::optional<std::uint32_t> nakWriteAt;      // answer this write block with a NAK
     std::optional<std::uint32_t> shortReplyAt;    // answer this read block with 40 bytes only
     std::optional<std::uint32_t> wrongAddressAt;  // answer this read block as if another
+    std::optional<unsigned> wrongAddressTimes;    // ... only the first N times it is asked for
 };
 
 // The codeplug protocol: "PROGRAM" opens a read or write session (identify, query, version, enter
@@ -36,6 +37,7 @@ private:
     SimRadio& radio_;
     CodeplugFaults faults_;
     State state_ = State::Program;
+    unsigned wrongAddressesSent_ = 0;
 };
 
 }  // namespace vorn::radiosim

@@ -36,6 +36,7 @@ const char* SimUsage() {
            "  --nak-write ADDR         answer the write block at ADDR (hex) with a NAK\n"
            "  --short-reply ADDR       answer the read block at ADDR with 40 bytes only\n"
            "  --wrong-address ADDR     answer the read block at ADDR with the next block\n"
+           "  --wrong-address-times N  ... only the first N times it is asked for\n"
            "  --garbage-after N        answer N frames, then reply with random bytes\n"
            "  --hang-up-after N        answer N frames, then drop the line and end\n"
            "  --slow MS                send every reply MS milliseconds late\n"
@@ -101,7 +102,10 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
             ok = address(options.codeplug.shortReplyAt);
         else if (name == "--wrong-address")
             ok = address(options.codeplug.wrongAddressAt);
-        else if (name == "--baud") {
+        else if (name == "--wrong-address-times") {
+            ok = number(parsed, 10);
+            options.codeplug.wrongAddressTimes = static_cast<unsigned>(parsed);
+        } else if (name == "--baud") {
             ok = number(parsed, 10) && parsed > 0;
             options.baud = static_cast<int>(parsed);
         } else if (name == "--garbage-after") {

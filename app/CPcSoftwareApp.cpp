@@ -3,6 +3,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/radioinfo/CPcSoftwareView.h"
 #include "core/navigator/NavigatorNodes.h"
+#include "core/shell/ViewId.h"
 #include "widgets/QtText.h"
 
 namespace vorn {
@@ -13,7 +14,8 @@ CPcSoftwareApp::CPcSoftwareApp(MessageService& messages, FileChooser& chooser)
 CPcSoftwareApp::~CPcSoftwareApp() = default;
 
 void CPcSoftwareApp::RegisterViews() {
-    templates_.Register(0, [](DocumentSession& session) { return new CPcSoftwareView(session); });
+    templates_.Register(ViewIndex(ViewId::RadioInfo),
+                        [](DocumentSession& session) { return new CPcSoftwareView(session); });
     RegisterEditorViews(templates_);
 }
 

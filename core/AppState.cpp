@@ -1,5 +1,7 @@
 #include "core/AppState.h"
 
+#include "core/RadioModels.h"
+
 namespace vorn {
 
 bool AppState::Start(const std::filesystem::path& settingsPath, std::string_view locale,
@@ -41,7 +43,7 @@ std::filesystem::path AppState::LanguageFile(std::string_view name) const {
 }
 
 int AppState::ZoneCountFor(std::string_view model) {
-    return model == "RM350" || model == "RM430" ? 16 : 2;
+    return ModelTraits(model).zoneCount;
 }
 
 std::string AppState::LanguageForLocale(std::string_view locale) {

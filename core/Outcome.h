@@ -48,15 +48,19 @@ private:
     std::bitset<static_cast<std::size_t>(SectionId::Count)> bits_;
 };
 
-// What an edit or list operation did: done, or refused with the message key to show (for
-// example "IDS_EXIST_NAME"), and which sections of the image it changed.
+// What an edit or list operation did: done, refused with the message key to show (for example
+// "IDS_EXIST_NAME"), or ignored: refused with nothing to tell the user, because the request does
+// not apply (no such entry, a disabled command, an unchanged value). It also says which sections
+// of the image the operation changed. An Outcome nobody filled in counts as ignored, never done.
 struct Outcome {
-    bool done = true;
+    bool done = false;
     std::string messageKey;
     SectionSet changed;
 
     static Outcome Done(SectionSet changed = {}) { return {true, {}, changed}; }
     static Outcome Refused(std::string key) { return {false, std::move(key), {}}; }
+    static Outcome Ignored() { return {}; }
+    bool IsIgnored() const { return !done && messageKey.empty(); }
     explicit operator bool() const { return done; }
 };
 

@@ -63,6 +63,13 @@ void NumericSpinField::ShowTenths(int value, bool specialActive) {
     ShowModelText();
 }
 
+void NumericSpinField::ShowNumber(const NumberFieldSetup& setup, const LanguageTable& texts,
+                                  int value) {
+    ShowNumberField(model_, setup, texts, value);
+    edit_->setMaxLength(model_.CharacterLimit() > 0 ? model_.CharacterLimit() : 32767);
+    ShowModelText();
+}
+
 void NumericSpinField::DecimalEntry() {
     model_.DecimalEntry();
     edit_->setMaxLength(model_.CharacterLimit());
@@ -106,6 +113,9 @@ bool NumericSpinField::FilterKey(QKeyEvent* key) {
         case Qt::Key_Escape:
             ReturnFocusToForm(this);
             return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;  // the focus moves on, which commits
         case Qt::Key_Up:
         case Qt::Key_Down:
             if (model_.HasArrows()) emit stepped(Step(key->key() == Qt::Key_Up ? +1 : -1));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/NumericField.h"
+#include "core/sections/settings/SettingsNumberFields.h"
 
 class QKeyEvent;
 
@@ -24,6 +25,8 @@ public:
     void SetSpecial(int value, const QString& text);
     void ShowValue(int value, bool specialActive);
     void ShowTenths(int value, bool specialActive);
+    // Sets the field up as `setup` says (its special text looked up in `texts`) and shows `value`.
+    void ShowNumber(const NumberFieldSetup& setup, const LanguageTable& texts, int value);
     // A decimal entry without arrows (frequencies).
     void DecimalEntry();
 

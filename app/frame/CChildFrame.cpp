@@ -31,6 +31,7 @@ CChildFrame::CChildFrame(int node, FormView* form, QWidget* parent)
     scroll->setWidget(form);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // the form and its fields take the focus
     setWidget(scroll);
     setAttribute(Qt::WA_DeleteOnClose, node != node::kRadioInfo);
     setWindowIcon(PaintedIcon(NodeIcon(node, false)));

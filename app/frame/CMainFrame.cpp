@@ -9,6 +9,7 @@
 #include "app/frame/AboutBox.h"
 #include "app/frame/CChildFrame.h"
 #include "app/frame/Icons.h"
+#include "app/frame/PaneFocus.h"
 #include "app/frame/StatusPanesBar.h"
 #include "app/navigator/NavigatorTree.h"
 #include "core/navigator/NavigatorNodes.h"
@@ -40,6 +41,7 @@ CMainFrame::CMainFrame(DocumentSession& session, const ViewTemplates& templates,
     statusPanes_ = new StatusPanesBar(this);
     setStatusBar(statusPanes_);
     CreateTreeBar();
+    InstallPaneSwitching(this, navigator_, workspace_);
     fitTreeBar_ = !layout_.Restore(*this);
     Action(command::kViewTreeBar)->setChecked(!treeBar_->isHidden());
     Action(command::kViewToolbar)->setChecked(!toolbar_->isHidden());
@@ -61,6 +63,7 @@ void CMainFrame::CreateTreeBar() {
     treeBar_ = new DockingBar("Tree Bar", "TreeBar", QSize(200, 200), this);
     navigator_ = new NavigatorTree(session_, treeBar_);
     treeBar_->setWidget(navigator_);
+    navigator_->setAccessibleName(treeBar_->windowTitle());
     treeBar_->DockInto(*this, Qt::LeftDockWidgetArea);
     navigator_->BuildFixedNodes();
     connect(navigator_, &NavigatorTree::openViewRequested, this, &CMainFrame::OpenView,

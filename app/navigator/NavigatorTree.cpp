@@ -1,5 +1,7 @@
 #include "app/navigator/NavigatorTree.h"
 
+#include <QKeyEvent>
+
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -79,6 +81,8 @@ NavigatorTree::NavigatorTree(DocumentSession& session, QWidget* parent)
     setIndentation(20);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Selecting items, not rows, lets an assistive tool's choice select the item it names.
+    setSelectionBehavior(QAbstractItemView::SelectItems);
     setExpandsOnDoubleClick(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, QColor(240, 240, 240));
@@ -89,6 +93,7 @@ NavigatorTree::NavigatorTree(DocumentSession& session, QWidget* parent)
     connect(this, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* item) { SetIcon(item); });
     connect(&session_, &DocumentSession::imageChanged, this, &NavigatorTree::OnImageChanged);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &NavigatorTree::OnSelectionChanged);
 }
 
 QTreeWidgetItem* NavigatorTree::InsertItem(QTreeWidgetItem* parent, const std::string& text,
@@ -314,7 +319,7 @@ void NavigatorTree::RunCommand(ContextCommand command, QTreeWidgetItem* item) {
     }
     result.outcome.changed.Add(TouchedBy(listNode));
     session_.Publish(result.outcome, this);
-    if (result.showEntry) emit showEntryRequested(listNode, *result.showEntry);
+    if (result.next) emit showEntryRequested(listNode, *result.next);
 }
 
 // The entry that took the deleted one's place is selected, or the one before it when the last
@@ -388,10 +393,33 @@ void NavigatorTree::mouseReleaseEvent(QMouseEvent* event) {
     auto* item = ItemOnLabel(event->position().toPoint());
     const bool clicked = item && item == pressed_;
     pressed_ = nullptr;
-    if (!clicked) return;
-    if (const auto request = OpenRequestFor(*TargetOf(item))) {
+    if (clicked) RequestOpen(item);
+}
+
+void NavigatorTree::RequestOpen(const QTreeWidgetItem* item) {
+    const auto target = item ? TargetOf(item) : std::nullopt;
+    if (!target) return;
+    if (const auto request = OpenRequestFor(*target)) {
         emit openViewRequested(request->node, request->subItem);
     }
+}
+
+void NavigatorTree::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        RequestOpen(currentItem());
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+// Assistive tools choose an item by selecting it without moving the current item, which the mouse
+// and the keyboard always move: such a choice opens the item as a click does.
+void NavigatorTree::OnSelectionChanged() {
+    const auto selected = selectedItems();
+    if (selected.size() != 1 || selected.front() == currentItem()) return;
+    QTreeWidgetItem* chosen = selected.front();
+    setCurrentItem(chosen);
+    RequestOpen(chosen);
 }
 
 void NavigatorTree::contextMenuEvent(QContextMenuEvent* event) {

@@ -13,7 +13,8 @@
 namespace vorn {
 
 // The navigator: every editor as a fixed node, and under the channel, scan list and receive group
-// nodes the entries the image holds. A click on an item's label or icon asks to open its editor;
+// nodes the entries the image holds. A click on an item's label or icon, the Return key on the
+// current item and an assistive tool's choice of an item ask to open its editor;
 // a right click offers the list commands, which change the image, update the tree and tell the
 // open editors through the session.
 class NavigatorTree : public QTreeWidget {
@@ -54,6 +55,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -63,6 +65,8 @@ private:
     void RebuildList(int node, const NavigatorEntries& entries);
     void SelectAfterDelete(const NavigatorTarget& deleted);
     void OnImageChanged(const SectionSet& changed, const QObject* source);
+    void OnSelectionChanged();
+    void RequestOpen(const QTreeWidgetItem* item);
     QTreeWidgetItem* ItemOnLabel(const QPoint& pos) const;
 
     DocumentSession& session_;

@@ -2,11 +2,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <map>
+#include <vector>
 
 #include "editors/framework/FormView.h"
-
-class QGridLayout;
 
 namespace vorn {
 
@@ -17,11 +15,14 @@ class CPcSoftwareView : public FormView {
     Q_OBJECT
 
 public:
+    static constexpr int kDialogId = 101;
+
     explicit CPcSoftwareView(DocumentSession& session, QWidget* parent = nullptr);
 
     SectionSet Shows() const override { return {SectionId::RadioInfo}; }
 
     QComboBox* BandList() const { return band_; }
+    // The text field of a control id; null for any other id.
     QLineEdit* Field(int controlId) const;
 
     // The band list's selection changed to `item` by the user.
@@ -29,14 +30,14 @@ public:
 
 protected:
     void Fill() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* AddField(QGridLayout* grid, int row, int labelId, int fieldId, bool readOnly);
-    void WriteBack(int controlId);
+    QWidget* BasicOnly(QWidget* control);
+    void FillBandList();
 
-    QComboBox* band_;
-    std::map<int, QLineEdit*> fields_;
+    QComboBox* band_ = nullptr;
+    // Enabled only while `setup`/`basic` is 1.
+    std::vector<QWidget*> basicOnly_;
 };
 
 }  // namespace vorn

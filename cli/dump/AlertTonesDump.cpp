@@ -6,7 +6,8 @@ namespace vorn::cli {
 // Choices as list positions; the fixed volumes as their levels 1..10.
 Json DumpAlertTones(const CPcSoftwareDoc& document) {
     using L = AlertTonesLayout;
-    const AlertTones tones(const_cast<CPcSoftwareDoc&>(document).Image());  // read only
+    CodeplugImage copy = document.Image();  // records write through their views
+    const AlertTones tones(copy);
     static constexpr const char* kSlotNames[L::kToneSlots] = {
         "powerOn",      "selfTestFailure", "totPreAlert",  "scanStart",   "scanEnd",
         "scanPriority", "transmitInhibit", "transmitBusy", "callFailure", "emergencyReceived",

@@ -9,7 +9,7 @@ namespace vorn::cli {
 // The slots in use, by slot number (the number channels and group lists refer to); the call type
 // as its position in the "ContactsType" list (0 group, 1 private, 2 all call).
 Json DumpContacts(const CPcSoftwareDoc& document) {
-    auto& image = const_cast<CPcSoftwareDoc&>(document).Image();  // read only
+    CodeplugImage image = document.Image();  // records write through their views
     const auto start = GroupCallStartNumber(image);
     Json contacts = Json::array();
     for (int slot = 1; slot <= ContactLayout::kContacts; ++slot) {

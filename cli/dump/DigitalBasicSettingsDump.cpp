@@ -12,7 +12,7 @@ namespace choice = basic_settings_choice;
 // Hang times in seconds as the editor lists them ("2.5"); null for a value the list lacks.
 template <class F>
 Json HangTime(const DigitalBasicSettingsRecord& record) {
-    const int index = choice::HangTimeIndex(record.View().Get<F>());
+    const int index = choice::kHangTime.PositionOf(record.View().Get<F>());
     return index < 0 ? Json(nullptr) : Json(choice::HangTimeText(index));
 }
 
@@ -24,9 +24,10 @@ bool Allowed(const DigitalBasicSettingsRecord& record) {
 }  // namespace
 
 Json DumpDigitalBasicSettings(const CPcSoftwareDoc& document) {
-    const DigitalBasicSettingsRecord record(
-        const_cast<CPcSoftwareDoc&>(document).Image());  // read only
-    const int preamble = choice::WakeupPreambleIndex(record.View().Get<L::WakeupPreambleFrames>());
+    CodeplugImage copy = document.Image();  // records write through their views
+    const DigitalBasicSettingsRecord record(copy);
+    const int preamble =
+        choice::kWakeupPreamble.PositionOf(record.View().Get<L::WakeupPreambleFrames>());
     Json json;
     json["radioId"] = record.RadioId();
     json["groupCallHangTime"] = HangTime<L::GroupCallHangTime>(record);

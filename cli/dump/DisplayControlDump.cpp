@@ -5,7 +5,8 @@ namespace vorn::cli {
 
 Json DumpDisplayControl(const CPcSoftwareDoc& document) {
     using L = DisplayControlLayout;
-    const DisplayControl display(const_cast<CPcSoftwareDoc&>(document).Image());  // read only
+    CodeplugImage copy = document.Image();  // records write through their views
+    const DisplayControl display(copy);
     static constexpr const char* kMenuNames[L::kMenuEntries] = {
         "contacts", "callLog",  "shortMessages", "zone",       "scan",         "powerLevel",
         "language", "settings", "management",    "encryption", "squelchLevel", "vox"};

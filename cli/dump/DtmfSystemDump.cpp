@@ -6,7 +6,8 @@ namespace vorn::cli {
 // Times in milliseconds; the D code 1..16, null for none.
 Json DumpDtmfSystem(const CPcSoftwareDoc& document) {
     using L = DtmfSystemLayout;
-    const DtmfSystem record(const_cast<CPcSoftwareDoc&>(document).Image());  // read only
+    CodeplugImage copy = document.Image();  // records write through their views
+    const DtmfSystem record(copy);
     Json json;
     json["firstDigitTimeMs"] = record.TimeMs<L::FirstDigitTime>();
     json["firstDigitDelayMs"] = record.TimeMs<L::FirstDigitDelay>();

@@ -4,7 +4,7 @@
 #include "core/sections/emergency/AnalogEmergencyLayout.h"
 #include "core/sections/emergency/DigitalEmergencyLayout.h"
 #include "core/sections/emergency/EmergencyChoices.h"
-#include "core/sections/scan/RecordReader.h"
+#include "core/record/RecordView.h"
 
 namespace vorn::cli {
 namespace {
@@ -20,19 +20,18 @@ Json Number(std::uint32_t stored, int last) {
 Json DumpDigitalEmergency(const CPcSoftwareDoc& document) {
     using L = DigitalEmergencyLayout;
     const auto& image = document.Image();
-    const auto at = L::Address();
+    const ConstRecordView<L> record(image, L::Address());
     Json json;
-    json["emergencyType"] = ReadField<L::EmergencyType>(image, at);
-    json["emergencyMode"] = ReadField<L::EmergencyMode>(image, at);
-    json["revertEnabled"] = ReadField<L::RevertEnabled>(image, at) != 0;
+    json["emergencyType"] = record.Get<L::EmergencyType>();
+    json["emergencyMode"] = record.Get<L::EmergencyMode>();
+    json["revertEnabled"] = record.Get<L::RevertEnabled>() != 0;
     json["revertZone"] =
-        Number(ReadField<L::RevertZone>(image, at), ClampZoneLimit(document.App().ZoneCount()));
-    json["revertChannel"] =
-        Number(ReadField<L::RevertChannel>(image, at), ChannelLayout::kChannelsPerZone);
-    json["alarmCycleCount"] = ReadField<L::AlarmCycleCount>(image, at);  // 0: continuous
-    json["txCycleTime"] = ReadField<L::TxCycleTime>(image, at);
-    json["rxCycleTime"] = ReadField<L::RxCycleTime>(image, at);
-    json["emergencyId"] = ReadField<L::EmergencyId>(image, at);
+        Number(record.Get<L::RevertZone>(), ClampZoneLimit(document.App().ZoneCount()));
+    json["revertChannel"] = Number(record.Get<L::RevertChannel>(), ChannelLayout::kChannelsPerZone);
+    json["alarmCycleCount"] = record.Get<L::AlarmCycleCount>();  // 0: continuous
+    json["txCycleTime"] = record.Get<L::TxCycleTime>();
+    json["rxCycleTime"] = record.Get<L::RxCycleTime>();
+    json["emergencyId"] = record.Get<L::EmergencyId>();
     return json;
 }
 
@@ -42,22 +41,20 @@ Json DumpAnalogEmergency(const CPcSoftwareDoc& document) {
     using L = AnalogEmergencyLayout;
     namespace choice = emergency_choice;
     const auto& image = document.Image();
-    const auto at = L::Address();
+    const ConstRecordView<L> record(image, L::Address());
     Json json;
-    json["cycleMode"] = ReadField<L::CycleMode>(image, at);
-    json["secretAlarm"] = ReadField<L::SecretAlarm>(image, at) != 0;
-    json["revertEnabled"] = ReadField<L::RevertEnabled>(image, at) != 0;
-    json["alarmToneWhileTransmitting"] = ReadField<L::AlarmToneWhileTx>(image, at) != 0;
-    json["encodeSequenceSent"] = ReadField<L::EncodeSequenceSent>(image, at) != 0;
-    json["alarmCycleCount"] = ReadField<L::AlarmCycleCount>(image, at);
-    json["txCycleTime"] = ReadField<L::TxCycleTime>(image, at);
-    json["rxCycleTime"] = ReadField<L::RxCycleTime>(image, at);
-    json["revertZone"] = Number(ReadField<L::RevertZone>(image, at), ChannelLayout::kZones);
-    json["revertChannel"] =
-        Number(ReadField<L::RevertChannel>(image, at), ChannelLayout::kChannelsPerZone);
-    json["alarmToneTimeMs"] = ReadField<L::AlarmToneTime>(image, at) * choice::kToneTimeUnitMs;
-    json["encodeSequence"] =
-        Number(ReadField<L::EncodeSequence>(image, at), choice::kEncodeSequences);
+    json["cycleMode"] = record.Get<L::CycleMode>();
+    json["secretAlarm"] = record.Get<L::SecretAlarm>() != 0;
+    json["revertEnabled"] = record.Get<L::RevertEnabled>() != 0;
+    json["alarmToneWhileTransmitting"] = record.Get<L::AlarmToneWhileTx>() != 0;
+    json["encodeSequenceSent"] = record.Get<L::EncodeSequenceSent>() != 0;
+    json["alarmCycleCount"] = record.Get<L::AlarmCycleCount>();
+    json["txCycleTime"] = record.Get<L::TxCycleTime>();
+    json["rxCycleTime"] = record.Get<L::RxCycleTime>();
+    json["revertZone"] = Number(record.Get<L::RevertZone>(), ChannelLayout::kZones);
+    json["revertChannel"] = Number(record.Get<L::RevertChannel>(), ChannelLayout::kChannelsPerZone);
+    json["alarmToneTimeMs"] = record.Get<L::AlarmToneTime>() * choice::kToneTimeUnitMs;
+    json["encodeSequence"] = Number(record.Get<L::EncodeSequence>(), choice::kEncodeSequences);
     return json;
 }
 

@@ -5,7 +5,8 @@ namespace vorn::cli {
 
 // The keys in use, in row order.
 Json DumpEncryptionKeys(const CPcSoftwareDoc& document) {
-    const EncryptionKeys keys(const_cast<CPcSoftwareDoc&>(document));  // read only
+    CPcSoftwareDoc copy = document;  // records write through their views
+    const EncryptionKeys keys(copy);
     Json json = Json::array();
     for (int entry = 1; entry <= keys.Count(); ++entry) {
         Json key;

@@ -7,7 +7,8 @@ namespace vorn::cli {
 // Choices as list positions, frequencies in hertz as "2700.0", times in milliseconds.
 Json DumpFiveToneSystem(const CPcSoftwareDoc& document) {
     using L = FiveToneSystemLayout;
-    const FiveToneSystem record(const_cast<CPcSoftwareDoc&>(document).Image());  // read only
+    CodeplugImage copy = document.Image();  // records write through their views
+    const FiveToneSystem record(copy);
     Json json;
     json["system"] = record.Get<L::System>();
     json["groupCallTone"] = record.Get<L::GroupCallTone>();

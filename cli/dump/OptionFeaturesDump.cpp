@@ -6,8 +6,8 @@ namespace vorn::cli {
 
 Json DumpOptionFeatures(const CPcSoftwareDoc& document) {
     using L = OptionFeaturesLayout;
-    // Read only: the record views take the image as writable.
-    const OptionFeatures record(const_cast<CPcSoftwareDoc&>(document).Image());
+    CodeplugImage copy = document.Image();  // records write through their views
+    const OptionFeatures record(copy);
     Json json;
     json["txIndicatorLamp"] = record.Get<L::TxLamp>() != 0;
     json["rxIndicatorLamp"] = record.Get<L::RxLamp>() != 0;

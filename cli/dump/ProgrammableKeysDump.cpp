@@ -5,7 +5,8 @@ namespace vorn::cli {
 
 // Each key as its list position in "KeyData" order (0 = no function).
 Json DumpProgrammableKeys(const CPcSoftwareDoc& document) {
-    const ProgrammableKeys keys(const_cast<CPcSoftwareDoc&>(document).Image());  // read only
+    CodeplugImage copy = document.Image();  // records write through their views
+    const ProgrammableKeys keys(copy);
     static constexpr const char* kSlotNames[ProgrammableKeysLayout::kSlots] = {
         "topKeyShort",  "sideKey1Short", "sideKey2Short", "topKeyLong",
         "sideKey1Long", "sideKey2Long",  "sideKey3Short", "sideKey3Long"};

@@ -5,7 +5,8 @@ namespace vorn::cli {
 
 // The stored count and the messages the editor shows (at least one row).
 Json DumpQuickTexts(const CPcSoftwareDoc& document) {
-    const QuickTexts texts(const_cast<CPcSoftwareDoc&>(document).Image());  // read only
+    CodeplugImage copy = document.Image();  // records write through their views
+    const QuickTexts texts(copy);
     Json json;
     json["count"] = texts.StoredCount();
     Json messages = Json::array();

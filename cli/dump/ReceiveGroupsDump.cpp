@@ -6,7 +6,7 @@ namespace vorn::cli {
 
 // The named lists, by list number (the number channels refer to); members as contact numbers.
 Json DumpReceiveGroups(const CPcSoftwareDoc& document) {
-    auto& image = const_cast<CPcSoftwareDoc&>(document).Image();  // read only
+    CodeplugImage image = document.Image();  // records write through their views
     Json groups = Json::array();
     for (int group = 1; group <= ReceiveGroupLayout::kGroups; ++group) {
         const ReceiveGroupRecord record(image, group);

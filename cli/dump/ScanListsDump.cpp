@@ -1,6 +1,6 @@
 #include "cli/dump/SectionDumps.h"
 
-#include "core/sections/scan/RecordReader.h"
+#include "core/record/RecordView.h"
 #include "core/sections/scan/ScanListChoices.h"
 #include "core/sections/scan/ScanListOperations.h"
 #include "core/sections/scan/ScanListRecord.h"
@@ -23,8 +23,8 @@ Json Reference(const CodeplugImage& image, int list, ScanChannelSlot slot, int z
 }
 
 template <class F>
-bool IsOn(const CodeplugImage& image, std::size_t at) {
-    return ReadField<F>(image, at) != 0;
+bool IsOn(const ConstRecordView<L>& record) {
+    return record.Get<F>() != 0;
 }
 
 }  // namespace
@@ -37,30 +37,28 @@ Json DumpScanLists(const CPcSoftwareDoc& document) {
     Json lists = Json::array();
     const int count = ScanListCount(image);
     for (int list = 1; list <= count; ++list) {
-        const auto at = L::Address(list);
+        const ConstRecordView<L> record(image, L::Address(list));
         Json json;
         json["number"] = list;
-        json["name"] = ReadField<L::ScanListName>(image, at);
-        json["priorityType1"] = ReadField<L::PriorityType1>(image, at);
+        json["name"] = record.Get<L::ScanListName>();
+        json["priorityType1"] = record.Get<L::PriorityType1>();
         json["priorityChannel1"] = Reference(image, list, ScanChannelSlot::Priority1, zoneLimit);
-        json["priorityType2"] = ReadField<L::PriorityType2>(image, at);
+        json["priorityType2"] = record.Get<L::PriorityType2>();
         json["priorityChannel2"] = Reference(image, list, ScanChannelSlot::Priority2, zoneLimit);
         json["revertChannel"] =
-            scan_choice::RevertChannelPosition(ReadField<L::RevertChannel>(image, at));
+            scan_choice::kRevertChannel.PositionOf(record.Get<L::RevertChannel>());
         json["designatedChannel"] = Reference(image, list, ScanChannelSlot::Designated, zoneLimit);
         json["rxDwellTime"] =
-            scan_choice::FormatDwellTime(static_cast<int>(ReadField<L::RxDwellTime>(image, at)));
+            scan_choice::FormatDwellTime(static_cast<int>(record.Get<L::RxDwellTime>()));
         json["txDwellTime"] =
-            scan_choice::FormatDwellTime(static_cast<int>(ReadField<L::TxDwellTime>(image, at)));
-        json["scanBackTimeA"] =
-            scan_choice::FormatScanBackTime(ReadField<L::ScanBackTimeA>(image, at));
-        json["scanBackTimeB"] =
-            scan_choice::FormatScanBackTime(ReadField<L::ScanBackTimeB>(image, at));
-        json["talkback"] = IsOn<L::Talkback>(image, at);
-        json["includeCurrentChannel"] = IsOn<L::IncludeCurrentChannel>(image, at);
-        json["nuisanceDelete"] = IsOn<L::NuisanceDelete>(image, at);
-        json["nuisanceReset"] = IsOn<L::NuisanceReset>(image, at);
-        json["scanIndicator"] = IsOn<L::ScanIndicator>(image, at);
+            scan_choice::FormatDwellTime(static_cast<int>(record.Get<L::TxDwellTime>()));
+        json["scanBackTimeA"] = scan_choice::FormatScanBackTime(record.Get<L::ScanBackTimeA>());
+        json["scanBackTimeB"] = scan_choice::FormatScanBackTime(record.Get<L::ScanBackTimeB>());
+        json["talkback"] = IsOn<L::Talkback>(record);
+        json["includeCurrentChannel"] = IsOn<L::IncludeCurrentChannel>(record);
+        json["nuisanceDelete"] = IsOn<L::NuisanceDelete>(record);
+        json["nuisanceReset"] = IsOn<L::NuisanceReset>(record);
+        json["scanIndicator"] = IsOn<L::ScanIndicator>(record);
         Json members = Json::array();
         for (const auto member : ReadScanMembers(image, list, zoneLimit)) {
             members.push_back(Channel(member));

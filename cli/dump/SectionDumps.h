@@ -10,6 +10,9 @@ namespace vorn::cli {
 // them: frequencies "438.006250", tones "67.0" / "D023N" / null, IDs as seven digits, names as
 // text, references as numbers with null for none, lists as arrays. Key order is fixed, so two dumps
 // of the same image are identical.
+//
+// The section record classes reach the image through writable views, so a dump that reads through
+// them works on a copy of the image (or document) and cannot change the one it shows.
 using Json = nlohmann::ordered_json;
 
 Json DumpRadioInformation(const CPcSoftwareDoc& document);

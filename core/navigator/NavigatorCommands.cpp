@@ -72,28 +72,23 @@ bool Enabled(const CPcSoftwareDoc& document, ContextCommand command, const Navig
     return false;
 }
 
-ContextResult FromArea(const ChannelAreaResult& result) {
-    if (!result.outcome || result.zone < 1 || result.channel < 1) return {result.outcome, {}};
-    return {result.outcome, FlatChannelIndex(result.zone, result.channel)};
+ContextResult FromArea(const ChannelListOutcome& result) {
+    if (!result || !result.next || result.next->zone < 1 || result.next->channel < 1) {
+        return ContextResult::Without(result.outcome);
+    }
+    return {result.outcome, FlatChannelIndex(result.next->zone, result.next->channel)};
 }
 
 ContextResult Add(CPcSoftwareDoc& document, int n) {
     switch (n) {
         case node::kChannels:
             return FromArea(AddZone(document));
-        case node::kScanLists: {
-            auto outcome = AddScanList(document.Image());
-            if (!outcome) return {outcome, {}};
-            return {outcome, ScanListCount(document.Image())};
-        }
-        case node::kReceiveGroups: {
-            int added = 0;
-            auto outcome = AddGroupList(document, &added);
-            if (!outcome) return {outcome, {}};
-            return {outcome, added};
-        }
+        case node::kScanLists:
+            return AddScanList(document.Image());
+        case node::kReceiveGroups:
+            return AddGroupList(document);
         default:
-            return {Outcome::Refused({}), {}};
+            return ContextResult::Ignored();
     }
 }
 
@@ -102,11 +97,12 @@ ContextResult Delete(CPcSoftwareDoc& document, const NavigatorTarget& target) {
         case TargetKind::Channel:
             return FromArea(DeleteChannel(document, target.zone, target.channel));
         case TargetKind::ScanList:
-            return {DeleteScanList(document.Image(), document.App().ZoneCount(), target.list), {}};
+            return ContextResult::Without(
+                DeleteScanList(document.Image(), document.App().ZoneCount(), target.list));
         case TargetKind::Group:
-            return {DeleteGroupList(document, target.list), {}};
+            return ContextResult::Without(DeleteGroupList(document, target.list));
         default:
-            return {Outcome::Refused({}), {}};
+            return ContextResult::Ignored();
     }
 }
 
@@ -114,15 +110,15 @@ ContextResult Paste(CPcSoftwareDoc& document, const NavigatorTarget& target,
                     const NavigatorTarget& source) {
     switch (target.kind) {
         case TargetKind::Channel:
-            return {
-                PasteChannel(document, source.zone, source.channel, target.zone, target.channel),
-                {}};
+            return ContextResult::Without(
+                PasteChannel(document, source.zone, source.channel, target.zone, target.channel));
         case TargetKind::ScanList:
-            return {PasteScanList(document.Image(), source.list, target.list), {}};
+            return ContextResult::Without(
+                PasteScanList(document.Image(), source.list, target.list));
         case TargetKind::Group:
-            return {PasteGroupList(document, source.list, target.list), {}};
+            return ContextResult::Without(PasteGroupList(document, source.list, target.list));
         default:
-            return {Outcome::Refused({}), {}};
+            return ContextResult::Ignored();
     }
 }
 
@@ -149,7 +145,7 @@ std::vector<ContextItem> ContextMenuFor(const CPcSoftwareDoc& document,
 
 ContextResult RunContextCommand(CPcSoftwareDoc& document, ContextCommand command,
                                 const NavigatorTarget& target, CopyMemory& copied) {
-    if (!Enabled(document, command, target, copied)) return {Outcome::Refused({}), {}};
+    if (!Enabled(document, command, target, copied)) return ContextResult::Ignored();
     switch (command) {
         case ContextCommand::AddEntry:
             return Add(document, target.node);
@@ -159,13 +155,13 @@ ContextResult RunContextCommand(CPcSoftwareDoc& document, ContextCommand command
             return FromArea(DeleteZone(document, target.zone));
         case ContextCommand::Copy:
             if (IsEntry(target.kind)) copied = {true, target};
-            return {Outcome::Done(), {}};
+            return ContextResult::Without(Outcome::Done());
         case ContextCommand::Paste:
             return Paste(document, target, copied.source);
         case ContextCommand::Delete:
             return Delete(document, target);
     }
-    return {Outcome::Refused({}), {}};
+    return ContextResult::Ignored();
 }
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Outcome.h"
+#include "core/list/ListOutcome.h"
 #include "core/navigator/NavigatorTarget.h"
 
 namespace vorn {
@@ -37,15 +38,12 @@ struct CopyMemory {
 std::vector<ContextItem> ContextMenuFor(const CPcSoftwareDoc& document,
                                         const NavigatorTarget& target, const CopyMemory& copied);
 
-struct ContextResult {
-    Outcome outcome;
-    // The entry the list's editor shows afterwards, when the operation names one: a flat channel
-    // index (the added channel, the added zone's first channel, the channel shown after a
-    // delete) or the added list's number.
-    std::optional<int> showEntry;
-};
+// The entry the list's editor shows afterwards, when the operation names one: a flat channel
+// index (the added channel, the added zone's first channel, the channel shown after a delete) or
+// the added list's number.
+using ContextResult = ListOutcome<int>;
 
-// Runs an enabled command; a disabled one is refused without a message and changes nothing.
+// Runs an enabled command; a disabled one is ignored and changes nothing.
 ContextResult RunContextCommand(CPcSoftwareDoc& document, ContextCommand command,
                                 const NavigatorTarget& target, CopyMemory& copied);
 

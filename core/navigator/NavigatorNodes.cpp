@@ -1,16 +1,22 @@
 #include "core/navigator/NavigatorNodes.h"
 
+#include "core/RadioModels.h"
+
 namespace vorn {
 
 int ParentOf(int n) {
     if (n == node::kRoot) return -1;
-    if (n >= 3 && n <= 5) return node::kRadioWideGroup;
-    if (n >= 10 && n <= 13) return node::kDigitalGroup;
+    if (n >= NodeOfView(ViewId::ProgrammableKeys) && n <= NodeOfView(ViewId::OptionFeatures)) {
+        return node::kRadioWideGroup;
+    }
+    if (n >= NodeOfView(ViewId::DigitalBasicSettings) && n <= NodeOfView(ViewId::EncryptionKeys)) {
+        return node::kDigitalGroup;
+    }
     return node::kRoot;
 }
 
 bool ShowsQuickTextAndDisplayNodes(std::string_view model) {
-    return model == "RM350" || model == "RM430";
+    return ModelTraits(model).quickTextAndDisplayNodes;
 }
 
 bool ClickOpensNode(int n) {

@@ -5,21 +5,22 @@
 #include <vector>
 
 #include "core/LanguageTable.h"
+#include "core/shell/ViewId.h"
 
 namespace vorn {
 
-// The navigator's fixed nodes 0..19; node n opens view template n - 1.
+// The navigator's fixed nodes 0..19: the root, then node n opens view n - 1.
 namespace node {
 inline constexpr int kRoot = 0;
-inline constexpr int kRadioInfo = 1;
-inline constexpr int kRadioWideGroup = 2;
-inline constexpr int kChannels = 6;
-inline constexpr int kScanLists = 7;
-inline constexpr int kDigitalGroup = 9;
-inline constexpr int kReceiveGroups = 12;
-inline constexpr int kQuickText = 18;
-inline constexpr int kDisplayControl = 19;
-inline constexpr int kCount = 20;
+inline constexpr int kRadioInfo = NodeOfView(ViewId::RadioInfo);
+inline constexpr int kRadioWideGroup = NodeOfView(ViewId::RadioWideGroup);
+inline constexpr int kChannels = NodeOfView(ViewId::Channels);
+inline constexpr int kScanLists = NodeOfView(ViewId::ScanLists);
+inline constexpr int kDigitalGroup = NodeOfView(ViewId::DigitalGroup);
+inline constexpr int kReceiveGroups = NodeOfView(ViewId::ReceiveGroups);
+inline constexpr int kQuickText = NodeOfView(ViewId::QuickTexts);
+inline constexpr int kDisplayControl = NodeOfView(ViewId::DisplayControl);
+inline constexpr int kCount = kViewCount + 1;
 }  // namespace node
 
 inline constexpr const char* kTreeSection = "TreeMainMenu";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -84,7 +85,18 @@ concept EncodedField = requires {
     typename F::CodecType;
 };
 
-// The fields of one record, in image order, so that checks and tests can walk them.
+// Bits of a record that belong to the radio: declared so that the layout check sees every bit
+// of the record. Nothing reads or writes them except when whole records move.
+template <std::size_t Offset, std::size_t Size, unsigned Bit = 0, unsigned Width = Size * 8>
+struct Reserved {
+    static_assert(Width >= 1 && Bit + Width <= Size * 8, "the bits must lie inside the bytes");
+    static constexpr std::size_t kOffset = Offset;
+    static constexpr std::size_t kSize = Size;
+    static constexpr std::size_t kFirstBit = Offset * 8 + Bit;
+    static constexpr std::size_t kEndBit = kFirstBit + Width;
+};
+
+// The fields (or reserves) of one record, in image order, so that checks and tests can walk them.
 template <class... Fields>
 struct FieldList {
     static constexpr std::size_t kCount = sizeof...(Fields);
@@ -94,7 +106,7 @@ struct FieldList {
         (visit.template operator()<Fields>(), ...);
     }
 
-    static constexpr bool FitIn(std::size_t recordSize) {
+    static constexpr bool FitIn([[maybe_unused]] std::size_t recordSize) {
         return ((Fields::kOffset + Fields::kSize <= recordSize) && ...);
     }
 
@@ -108,12 +120,39 @@ struct FieldList {
         }
         return true;
     }
+
+    // Adds one to uses[bit] for every bit of every member.
+    template <std::size_t N>
+    static constexpr void CountBits(std::array<int, N>& uses) {
+        ((CountRange(uses, Fields::kFirstBit, Fields::kEndBit)), ...);
+    }
+
+private:
+    template <std::size_t N>
+    static constexpr void CountRange(std::array<int, N>& uses, std::size_t first, std::size_t end) {
+        for (std::size_t bit = first; bit < end && bit < N; ++bit) ++uses[bit];
+    }
 };
 
-// A record layout declares kSize and Fields; this checks it where it is declared.
-#define VORN_CHECK_LAYOUT(Layout)                               \
-    static_assert(Layout::Fields::FitIn(Layout::kSize),         \
-                  #Layout ": a field lies outside the record"); \
-    static_assert(Layout::Fields::Disjoint(), #Layout ": two fields share bits")
+// Whether the fields and reserves of a layout cover each bit of its record exactly once.
+template <class Layout>
+constexpr bool CoversRecordExactly() {
+    std::array<int, Layout::kSize * 8> uses{};
+    Layout::Fields::CountBits(uses);
+    Layout::Reserves::CountBits(uses);
+    for (const int use : uses) {
+        if (use != 1) return false;
+    }
+    return true;
+}
+
+// A record layout declares kSize, Fields and Reserves; this checks it where it is declared: every
+// field and reserve fits the record, and together they cover each of its bits exactly once.
+#define VORN_CHECK_LAYOUT(Layout)                                                                 \
+    static_assert(Layout::Fields::FitIn(Layout::kSize) && Layout::Reserves::FitIn(Layout::kSize), \
+                  #Layout ": a field lies outside the record");                                   \
+    static_assert(Layout::Fields::Disjoint(), #Layout ": two fields share bits");                 \
+    static_assert(::vorn::CoversRecordExactly<Layout>(),                                          \
+                  #Layout ": fields and reserves must cover every bit exactly once")
 
 }  // namespace vorn

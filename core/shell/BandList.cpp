@@ -1,12 +1,13 @@
 #include "core/shell/BandList.h"
 
 #include "core/PcSoftwareDoc.h"
+#include "core/RadioModels.h"
 
 namespace vorn {
 
 BandList BandListFor(const Settings& settings, std::string_view model, int foundBand) {
     BandList list;
-    if (model == "RM310S") {
+    if (ModelTraits(model).bandLocked) {
         list.locked = true;
         if (auto text = settings.BandText(BandList::kLockedBand); !text.empty()) {
             list.texts.push_back(std::move(text));

@@ -1,35 +1,48 @@
 #include "core/shell/MenuCommands.h"
 
+#include "core/RadioModels.h"
 #include "core/shell/CommandIds.h"
+#include "core/shell/ViewId.h"
 
 namespace vorn {
 
 using namespace command;
 
+namespace {
+
+constexpr int View(ViewId view) {
+    return NodeOfView(view);
+}
+
+}  // namespace
+
 const std::vector<MenuCommand>& MenuCommands() {
+    using enum ViewId;
     static const std::vector<MenuCommand> commands = {
         {kFileNew, MenuPlace::File, "FILE_NEW", "Ctrl+N", 0},
         {kFileOpen, MenuPlace::File, "FILE_OPEN", "Ctrl+O", 0},
         {kFileSave, MenuPlace::File, "FILE_SAVE", "Ctrl+S", 0},
         {kFileSaveAs, MenuPlace::File, "FILE_SAVE_AS", "", 0},
         {kAppExit, MenuPlace::File, "APP_EXIT", "", 0},
-        {kEditBasicInfo, MenuPlace::Edit, "EDIT_BASICINFO", "", 1},
-        {kEditKeySetting, MenuPlace::EditRadioWide, "EDIT_KEYSETTING", "", 3},
-        {kEditAlertTone, MenuPlace::EditRadioWide, "EDIT_ALERTTONE", "", 4},
-        {kEditOptionFeature, MenuPlace::EditRadioWide, "EDIT_OPTIONFEATURE", "", 5},
-        {kEditChannel, MenuPlace::Edit2, "EDIT_CHANNEL", "", 6},
-        {kEditScan, MenuPlace::Edit2, "EDIT_SCAN", "", 7},
-        {kEditEmergency, MenuPlace::Edit2, "EDIT_EMERGENCY", "", 8},
-        {kEditBasicSetting, MenuPlace::EditDigital, "EDIT_BASICSETTING", "", 10},
-        {kEditContact, MenuPlace::EditDigital, "EDIT_CONTACT", "", 11},
-        {kEditRxGroup, MenuPlace::EditDigital, "EDIT_RXGROUP", "", 12},
-        {kEditEncrypt, MenuPlace::EditDigital, "EDIT_ENCRYPT", "", 13},
-        {kEditAnalogEmergency, MenuPlace::Edit3, "EDIT_ANALOGEMERGENCY", "", 14},
-        {kEditDtmfSystem, MenuPlace::Edit3, "EDIT_DTMFSYSTEM", "", 15},
-        {kEdit5ToneSystem, MenuPlace::Edit3, "EDIT_5TONESYSTEM", "", 16},
-        {kEditEncodeSequence, MenuPlace::Edit3, "EDIT_ENCODESEQUENCY", "", 17},
-        {kEditQuickText, MenuPlace::Edit3, "EDIT_QUICKTEXT", "", 18},
-        {kEditDisplayControl, MenuPlace::Edit3, "EDIT_DISPLAYCONTROL", "", 19},
+        {kEditBasicInfo, MenuPlace::Edit, "EDIT_BASICINFO", "", View(RadioInfo)},
+        {kEditKeySetting, MenuPlace::EditRadioWide, "EDIT_KEYSETTING", "", View(ProgrammableKeys)},
+        {kEditAlertTone, MenuPlace::EditRadioWide, "EDIT_ALERTTONE", "", View(AlertTones)},
+        {kEditOptionFeature, MenuPlace::EditRadioWide, "EDIT_OPTIONFEATURE", "",
+         View(OptionFeatures)},
+        {kEditChannel, MenuPlace::Edit2, "EDIT_CHANNEL", "", View(Channels)},
+        {kEditScan, MenuPlace::Edit2, "EDIT_SCAN", "", View(ScanLists)},
+        {kEditEmergency, MenuPlace::Edit2, "EDIT_EMERGENCY", "", View(DigitalEmergency)},
+        {kEditBasicSetting, MenuPlace::EditDigital, "EDIT_BASICSETTING", "",
+         View(DigitalBasicSettings)},
+        {kEditContact, MenuPlace::EditDigital, "EDIT_CONTACT", "", View(Contacts)},
+        {kEditRxGroup, MenuPlace::EditDigital, "EDIT_RXGROUP", "", View(ReceiveGroups)},
+        {kEditEncrypt, MenuPlace::EditDigital, "EDIT_ENCRYPT", "", View(EncryptionKeys)},
+        {kEditAnalogEmergency, MenuPlace::Edit3, "EDIT_ANALOGEMERGENCY", "", View(AnalogEmergency)},
+        {kEditDtmfSystem, MenuPlace::Edit3, "EDIT_DTMFSYSTEM", "", View(DtmfSystem)},
+        {kEdit5ToneSystem, MenuPlace::Edit3, "EDIT_5TONESYSTEM", "", View(FiveToneSystem)},
+        {kEditEncodeSequence, MenuPlace::Edit3, "EDIT_ENCODESEQUENCY", "", View(EncodeSequences)},
+        {kEditQuickText, MenuPlace::Edit3, "EDIT_QUICKTEXT", "", View(QuickTexts)},
+        {kEditDisplayControl, MenuPlace::Edit3, "EDIT_DISPLAYCONTROL", "", View(DisplayControl)},
         {kProgramRead, MenuPlace::Program, "PROGRAM_READDATA", "Ctrl+R", 0},
         {kProgramWrite, MenuPlace::Program, "PROGRAM_WRITEDATA", "Ctrl+W", 0},
         {kProgramTestMode, MenuPlace::Program, "PROGRAM_TESTMODE", "Ctrl+T", 0},
@@ -62,7 +75,7 @@ const std::vector<std::string_view>& TopLevelMenuKeys() {
 }
 
 bool EditMenuKeepsQuickTextAndDisplay(std::string_view model) {
-    return model == "RM350" || model == "RM330";
+    return ModelTraits(model).quickTextAndDisplayInEditMenu;
 }
 
 bool MenuOffersTestMode(int testModeSetting) {

@@ -6,14 +6,25 @@
 namespace vorn {
 
 FormView::FormView(DocumentSession& session, int dialogId, QWidget* parent)
-    : QWidget(parent), session_(session), dialogId_(dialogId) {
+    : QWidget(parent),
+      session_(session),
+      dialogId_(dialogId),
+      bindings_([this](const Outcome& outcome, ControlBinding& binding) {
+          // A refused or unchanged value brings back what the image holds.
+          if (!Publish(outcome) || outcome.changed.Empty()) binding.Fill(Texts());
+      }) {
     MarkAsForm(this);
     connect(&session_, &DocumentSession::imageChanged, this, &FormView::OnImageChanged);
 }
 
 void FormView::OnUpdate() {
-    ApplyDialogTexts(this, Texts(), dialogId_);
+    setAccessibleName(ApplyDialogTexts(this, Texts(), dialogId_));
+    bindings_.NameControls();
     Fill();
+}
+
+void FormView::Fill() {
+    bindings_.Fill(Texts());
 }
 
 void FormView::ShowEntry(int) {}
@@ -28,8 +39,8 @@ MessageAnswer FormView::Ask(const char* textKey, const char* captionKey, Message
                                     icon, buttons);
 }
 
-void FormView::OnImageChanged(const SectionSet& changed, const QObject* source) {
-    if (source == this || !Overlaps(changed, Shows())) return;
+void FormView::OnImageChanged(const SectionSet& changed, const QObject*) {
+    if (!Overlaps(changed, Shows())) return;
     OnUpdate();
 }
 

@@ -4,14 +4,16 @@
 
 #include "core/Outcome.h"
 #include "editors/framework/DocumentSession.h"
+#include "editors/framework/FormBindings.h"
 
 namespace vorn {
 
-// The base of every editor window's form. It carries its dialog id, and its controls carry their
-// control ids (SetControlId), so that each update applies the "Resource" texts of the current
-// language and then fills the controls from the image through the form's record object. A form
-// writes each change into the image at once and publishes what changed; it reloads itself when
-// another editor or the navigator changes a section it shows.
+// The base of every editor window's form. It carries its dialog id; its controls are declared once
+// in its bindings (Bind), with their control ids and the fields they edit, so that each update
+// applies the "Resource" texts of the current language, names every control after its label and
+// fills the controls from the image. A committed change goes into the image at once and is
+// published; every form showing a changed section then reloads, the one that made the change
+// included, so that a stored value brought into range shows at once.
 class FormView : public QWidget {
     Q_OBJECT
 
@@ -26,6 +28,9 @@ public:
     // The sections this form shows: a change to one of them made elsewhere reloads the form.
     virtual SectionSet Shows() const = 0;
 
+    // The form's declared controls.
+    const FormBindings& Bindings() const { return bindings_; }
+
     // Applies the dialog texts, then fills the form from the image.
     void OnUpdate();
 
@@ -34,8 +39,10 @@ public:
     virtual void ShowEntry(int subItem);
 
 protected:
-    // Fills every control from the image; called after the texts are applied.
-    virtual void Fill() = 0;
+    // Fills every control from the image; called after the texts are applied. A form with rules of
+    // its own (enabling, its own controls) adds them after the bindings' fill.
+    virtual void Fill();
+    FormBindings& Bind() { return bindings_; }
     // Reports an edit; see DocumentSession::Publish.
     bool Publish(const Outcome& outcome);
     // Asks through the message boxes with texts looked up by key.
@@ -47,6 +54,7 @@ private:
 
     DocumentSession& session_;
     int dialogId_;
+    FormBindings bindings_;
 };
 
 }  // namespace vorn

@@ -10,7 +10,7 @@
 #include "app/frame/StatusPanesBar.h"
 #include "app/navigator/NavigatorTree.h"
 #include "app/radioinfo/CPcSoftwareView.h"
-#include "app/radioinfo/RadioInfoIds.h"
+#include "RadioInfoControls.h"
 #include "core/navigator/NavigatorNodes.h"
 #include "core/sections/channel/ZoneRecord.h"
 #include "core/shell/CommandIds.h"
@@ -27,7 +27,7 @@ class ProbeForm : public FormView {
 public:
     explicit ProbeForm(DocumentSession& session) : FormView(session, 101) {
         label = new QLabel("own");
-        SetControlId(label, radio_info_ids::kBandLabel);
+        SetControlId(label, testing::radio_info::kBandLabel);
         (new QVBoxLayout(this))->addWidget(label);
     }
     SectionSet Shows() const override { return {SectionId::Contacts}; }
@@ -125,7 +125,7 @@ TEST_F(MainFrameTest, SwitchingToAMissingLanguageKeepsTheTextsAndClearsTheSettin
 TEST_F(MainFrameTest, AFocusedTextFieldKeepsCtrlCForCopying) {
     ASSERT_TRUE(Start());
     auto* view = static_cast<CPcSoftwareView*>(Frame()->ViewWindow(node::kRadioInfo)->Form());
-    auto* serial = view->Field(radio_info_ids::kSerial);
+    auto* serial = view->Field(testing::radio_info::kSerial);
     serial->setFocus();
     serial->selectAll();
     QApplication::clipboard()->clear();
@@ -176,13 +176,13 @@ TEST_F(MainFrameTest, ChangesReachOnlyTheEditorsThatShowThem) {
     Session().Publish(Outcome::Done({SectionId::Contacts, SectionId::Channels}), &other);
     EXPECT_EQ(probe->fills, fills + 1);
     Session().Publish(Outcome::Done({SectionId::Contacts}), probe);
-    EXPECT_EQ(probe->fills, fills + 1) << "the editor that made the change refreshes itself";
+    EXPECT_EQ(probe->fills, fills + 2) << "the editor that made the change shows the result too";
 
     EXPECT_FALSE(Session().Publish(Outcome::Refused("IDS_EXIST_NAME"), &other));
     ASSERT_EQ(messages_.History().size(), 1u);
     EXPECT_EQ(messages_.History()[0].caption, "Information");
     EXPECT_EQ(messages_.History()[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(probe->fills, fills + 1);
+    EXPECT_EQ(probe->fills, fills + 2);
 }
 
 TEST_F(MainFrameTest, ListEditorsShowTheEntryTheyAreOpenedOn) {

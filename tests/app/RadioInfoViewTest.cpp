@@ -1,10 +1,11 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QTest>
 
 #include "ShellFixture.h"
 #include "app/frame/CChildFrame.h"
 #include "app/radioinfo/CPcSoftwareView.h"
-#include "app/radioinfo/RadioInfoIds.h"
+#include "RadioInfoControls.h"
 #include "core/navigator/NavigatorNodes.h"
 #include "core/sections/channel/ZoneRecord.h"
 #include "app/frame/StatusPanesBar.h"
@@ -13,7 +14,7 @@
 namespace vorn {
 namespace {
 
-using namespace radio_info_ids;
+using namespace testing::radio_info;
 
 class RadioInfoViewTest : public testing::ShellFixture {
 protected:
@@ -112,9 +113,66 @@ TEST_F(RadioInfoViewTest, LeavingTheTimeFieldStoresItsDigits) {
     const std::vector<std::uint8_t> stored(Image().begin() + 0x30, Image().begin() + 0x37);
     EXPECT_EQ(stored, (std::vector<std::uint8_t>{0x20, 0x14, 0x01, 0x02, 0x03, 0x04, 0x05}));
     EXPECT_EQ(Text(kTime), "2014-01-02 03:04:05");
+}
 
-    Edit(kTime, "2015-01");
-    EXPECT_EQ(Text(kTime), "2014-01-02 03:04:05") << "too few digits keep the stored time";
+TEST_F(RadioInfoViewTest, AMalformedTimeIsRefusedWithAHint) {
+    ASSERT_TRUE(Start());
+    const auto before = Image();
+    for (const char* typed : {"2015-01", "2014-13-02 03:04:05", "2014-01-02 24:00:00"}) {
+        const std::size_t shown = messages_.History().size();
+        Edit(kTime, typed);
+        ASSERT_EQ(messages_.History().size(), shown + 1) << typed;
+        EXPECT_EQ(messages_.History().back().text, Session().App().Text("IDS_INVALID_TIME"));
+        EXPECT_EQ(messages_.History().back().icon, MessageIcon::Stop);
+        EXPECT_EQ(Text(kTime), "2013-08-03 07:07:07") << "the stored time shows again";
+    }
+    EXPECT_TRUE(Image() == before);
+}
+
+TEST_F(RadioInfoViewTest, LeavingAnUntouchedFieldWritesNothing) {
+    ASSERT_TRUE(Start());
+    // Bytes that do not survive a round trip through a text: an unpaired UTF-8 lead byte.
+    Image()[0x02] = 0xC3;
+    Session().UpdateAllViews();
+    const auto before = Image();
+    for (int id : {kModel, kTime, kSerial, kPcVersion, kHardwareVersion}) {
+        View()->Field(id)->setFocus();
+        QTest::keyClick(View()->Field(id), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(Image() == before);
+    EXPECT_TRUE(messages_.History().empty());
+}
+
+TEST_F(RadioInfoViewTest, ReadOnlyFieldsAreShownReadOnlyAndNeverWritten) {
+    ASSERT_TRUE(Start());
+    const auto before = Image();
+    for (int id : {kPcVersion, kHardwareVersion, kMcuVersion, kDataVersion, kSerial, kCid}) {
+        auto* field = View()->Field(id);
+        EXPECT_TRUE(field->isReadOnly()) << id;
+        const QString shown = field->text();
+        field->setFocus();
+        QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, "0777");
+        View()->BandList()->setFocus();
+        EXPECT_EQ(field->text(), shown) << id;
+    }
+    EXPECT_TRUE(Image() == before);
+    EXPECT_FALSE(View()->Field(kModel)->isReadOnly());
+    EXPECT_FALSE(View()->Field(kTime)->isReadOnly());
+}
+
+TEST_F(RadioInfoViewTest, VersionsFromTheLastRadioSaySo) {
+    for (const char* language : {"english", "chinese"}) {
+        ASSERT_TRUE(Start(std::string("language=") + language + "\nmodel=RM310\n"));
+        const auto texts = Session().Texts();
+        for (int label : {1183, 1263, 1264}) {
+            const std::string text = texts.Numbered("Resource", label);
+            EXPECT_NE(text.find(language == std::string("english") ? "last radio" : "上次读取"),
+                      std::string::npos)
+                << language << " " << label;
+        }
+        app_->ExitInstance();
+        app_.reset();
+    }
 }
 
 TEST_F(RadioInfoViewTest, LeavingTheModelFieldStoresIt) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "app/CPcSoftwareApp.h"
 #include "app/frame/CMainFrame.h"
 #include "core/MessageService.h"
+#include "tests/support/SettingsFolder.h"
 
 namespace vorn::testing {
 
@@ -59,12 +59,7 @@ protected:
         "data6=04000470\nfreq6=400-470MHz\n";
 
     void WriteSettings(const std::string& setupLines, const std::string& bands = kBands) {
-        ASSERT_TRUE(folder_.isValid());
-        std::ofstream(SettingsPath()) << "[setup]\n" << setupLines << "\n" << bands;
-        for (const char* name : {"english.lang", "chinese.lang"}) {
-            std::filesystem::copy_file(std::filesystem::path(VORN_DATA_DIR) / name, Folder() / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        folder_.WriteSettings(setupLines, bands);
     }
 
     bool Start(const std::string& setupLines = "language=english\nmodel=RM310\n",
@@ -87,14 +82,14 @@ protected:
         if (app_) app_->ExitInstance();
     }
 
-    std::filesystem::path Folder() const { return folder_.path().toStdString(); }
-    std::filesystem::path SettingsPath() const { return Folder() / "setting.ini"; }
+    std::filesystem::path Folder() const { return folder_.Path(); }
+    std::filesystem::path SettingsPath() const { return folder_.SettingsPath(); }
     CMainFrame* Frame() const { return app_->MainFrame(); }
     CPcSoftwareDoc& Document() const { return app_->Document(); }
     CodeplugImage& Image() const { return app_->Document().Image(); }
     DocumentSession& Session() const { return app_->Session(); }
 
-    QTemporaryDir folder_;
+    test::SettingsFolder folder_;
     ScriptedMessages messages_;
     ScriptedFiles files_;
     std::unique_ptr<CPcSoftwareApp> app_;

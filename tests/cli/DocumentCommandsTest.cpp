@@ -17,12 +17,7 @@ struct CliRun {
 
 class DocumentCommandsTest : public ::testing::Test {
 protected:
-    DocumentCommandsTest() {
-        dir_.Write("setting.ini",
-                   std::string("[setup]\nmodel=RM310\nlanguage=english\n") + test::kTestBandTable);
-        std::filesystem::copy_file(std::filesystem::path(VORN_DATA_DIR) / "english.lang",
-                                   dir_.Path() / "english.lang");
-    }
+    DocumentCommandsTest() { dir_.WriteSettings("model=RM310\nlanguage=english"); }
 
     CliRun Cli(std::vector<std::string> args) {
         args.insert(args.begin(), {"--settings", (dir_.Path() / "setting.ini").string()});
@@ -33,7 +28,7 @@ protected:
 
     std::string File(const char* name) { return (dir_.Path() / name).string(); }
 
-    test::TempDir dir_;
+    test::SettingsFolder dir_;
 };
 
 TEST_F(DocumentCommandsTest, NewThenInfoShowsTheRadioInformationBlock) {

@@ -15,12 +15,7 @@ namespace {
 
 class DumpCommandTest : public ::testing::Test {
 protected:
-    DumpCommandTest() {
-        dir_.Write("setting.ini",
-                   std::string("[setup]\nmodel=RM310\nlanguage=english\n") + test::kTestBandTable);
-        std::filesystem::copy_file(std::filesystem::path(VORN_DATA_DIR) / "english.lang",
-                                   dir_.Path() / "english.lang");
-    }
+    DumpCommandTest() { dir_.WriteSettings("model=RM310\nlanguage=english"); }
 
     int Cli(std::vector<std::string> args, std::string& out, std::string& err) {
         args.insert(args.begin(), {"--settings", (dir_.Path() / "setting.ini").string()});
@@ -39,7 +34,7 @@ protected:
 
     std::string File(const char* name) { return (dir_.Path() / name).string(); }
 
-    test::TempDir dir_;
+    test::SettingsFolder dir_;
 };
 
 TEST_F(DumpCommandTest, ANewDocumentDumpsAsStableJson) {

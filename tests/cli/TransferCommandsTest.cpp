@@ -41,10 +41,8 @@ protected:
             ports +=
                 "com" + std::to_string(port) + "=" + File("no-port-" + std::to_string(port)) + "\n";
         }
-        dir_.Write("setting.ini", "[setup]\nmodel=RM310\nlanguage=english\nbasic=1\ncom=1\n" +
-                                      std::string(test::kTestBandTable) + ports);
-        std::filesystem::copy_file(std::filesystem::path(VORN_DATA_DIR) / "english.lang",
-                                   dir_.Path() / "english.lang");
+        dir_.WriteSettings("model=RM310\nlanguage=english\nbasic=1\ncom=1",
+                           std::string(test::kTestBandTable) + ports);
     }
 
     CliRun Cli(std::vector<std::string> args) {
@@ -65,7 +63,7 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    test::TempDir dir_;
+    test::SettingsFolder dir_;
 };
 
 TEST_F(TransferCommandsTest, ReadThenWriteBackFindsTheRadioAndRemembersItsPort) {

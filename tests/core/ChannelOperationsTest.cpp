@@ -22,8 +22,8 @@ TEST_F(ChannelOperationsTest, AddChannelTakesTheSmallestNumberUnusedInTheZone) {
     ASSERT_TRUE(RenameChannel(Document(), 1, 2, "Channel 3"));
     const auto added = AddChannel(Document(), 1);
     ASSERT_TRUE(added.outcome);
-    EXPECT_EQ(added.zone, 1);
-    EXPECT_EQ(added.channel, 3);
+    EXPECT_EQ(added.next->zone, 1);
+    EXPECT_EQ(added.next->channel, 3);
     EXPECT_EQ(NameOf(1, 3), "Channel 2");
     EXPECT_EQ(ZoneRecord(Image(), 1).Member(3), 3);
 }
@@ -44,7 +44,7 @@ TEST_F(ChannelOperationsTest, DeleteChannelClosesTheGapAndZeroesTheLastPosition)
     ChannelRecord(Image(), 1, 3).Set<L::PttOnCode>(9);
     const auto deleted = DeleteChannel(Document(), 1, 2);
     ASSERT_TRUE(deleted.outcome);
-    EXPECT_EQ(deleted.channel, 2);
+    EXPECT_EQ(deleted.next->channel, 2);
     EXPECT_EQ(NameOf(1, 2), "Third");
     EXPECT_EQ(ChannelRecord(Image(), 1, 2).Get<L::PttOnCode>(), 9u);
     EXPECT_EQ(CountChannels(Image(), 1), 2);
@@ -113,7 +113,7 @@ TEST_F(ChannelOperationsTest, PairsThatAreNoChannelAreLeftAlone) {
 
 TEST_F(ChannelOperationsTest, DeleteTheLastChannelShowsTheOneBeforeIt) {
     Layout({3});
-    EXPECT_EQ(DeleteChannel(Document(), 1, 3).channel, 2);
+    EXPECT_EQ(DeleteChannel(Document(), 1, 3).next->channel, 2);
 }
 
 TEST_F(ChannelOperationsTest, TheOnlyChannelCannotBeDeleted) {

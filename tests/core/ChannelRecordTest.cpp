@@ -32,35 +32,36 @@ TEST(ChannelAddressing, RecordsLieInZoneOrder) {
 TEST(ChannelChoices, StoredValuesMapToListPositions) {
     struct Case {
         const char* field;
-        int (*index)(std::uint32_t);
-        std::uint32_t stored;
+        const Choice* choice;
+        std::uint8_t stored;
         int position;
     };
     for (const auto& c : std::vector<Case>{
-             {"mode", choice::ChannelModeIndex, 4, 0},
-             {"mode", choice::ChannelModeIndex, 7, 3},
-             {"mode", choice::ChannelModeIndex, 3, -1},
-             {"mode", choice::ChannelModeIndex, 0, -1},
-             {"power", choice::PowerIndex, 1, 0},
-             {"power", choice::PowerIndex, 3, 2},
-             {"power", choice::PowerIndex, 0, 2},
-             {"bcl", choice::AnalogBclModeIndex, 3, 2},
-             {"bcl", choice::AnalogBclModeIndex, 0, -1},
-             {"polite", choice::PoliteModeIndex, 7, 3},
-             {"polite", choice::PoliteModeIndex, 2, -1},
-             {"colour", choice::ColorCodeIndex, 1, 0},
-             {"colour", choice::ColorCodeIndex, 64, 63},
-             {"colour", choice::ColorCodeIndex, 0, 0},
-             {"colour", choice::ColorCodeIndex, 65, 0},
-             {"colour", choice::ColorCodeIndex, 0xFF, 0},
+             {"mode", &choice::kChannelMode, 4, 0},
+             {"mode", &choice::kChannelMode, 7, 3},
+             {"mode", &choice::kChannelMode, 3, -1},
+             {"mode", &choice::kChannelMode, 0, -1},
+             {"power", &choice::kPower, 1, 0},
+             {"power", &choice::kPower, 3, 2},
+             {"power", &choice::kPower, 0, 2},
+             {"bcl", &choice::kAnalogBclMode, 3, 2},
+             {"bcl", &choice::kAnalogBclMode, 0, -1},
+             {"polite", &choice::kPoliteMode, 7, 3},
+             {"polite", &choice::kPoliteMode, 2, -1},
+             {"colour", &choice::kColorCode, 1, 0},
+             {"colour", &choice::kColorCode, 64, 63},
+             {"colour", &choice::kColorCode, 0, 0},
+             {"colour", &choice::kColorCode, 65, 0},
+             {"colour", &choice::kColorCode, 0xFF, 0},
          }) {
-        EXPECT_EQ(c.index(c.stored), c.position) << c.field << " stored " << c.stored;
+        EXPECT_EQ(c.choice->PositionOf(c.stored), c.position)
+            << c.field << " stored " << int(c.stored);
     }
-    EXPECT_EQ(choice::ChannelModeStored(2), 6u);
-    EXPECT_EQ(choice::PowerStored(2), 3u);
-    EXPECT_EQ(choice::AnalogBclModeStored(0), 1u);
-    EXPECT_EQ(choice::PoliteModeStored(0), 4u);
-    EXPECT_EQ(choice::ColorCodeStored(16), 17u);
+    EXPECT_EQ(choice::kChannelMode.StoredAt(2), 6);
+    EXPECT_EQ(choice::kPower.StoredAt(2), 3);
+    EXPECT_EQ(choice::kAnalogBclMode.StoredAt(0), 1);
+    EXPECT_EQ(choice::kPoliteMode.StoredAt(0), 4);
+    EXPECT_EQ(choice::kColorCode.StoredAt(16), 17);
     EXPECT_EQ(choice::BandWidthForMode(choice::kModeAnalog), 2u);
     EXPECT_EQ(choice::BandWidthForMode(choice::kModeMixedB), 3u);
 }

@@ -18,8 +18,8 @@ TEST_F(ZoneOperationsTest, AddZoneTakesTheSmallestUnusedNumber) {
     ASSERT_TRUE(RenameZone(Document(), 2, "Zone 3"));
     const auto added = AddZone(Document());
     ASSERT_TRUE(added.outcome);
-    EXPECT_EQ(added.zone, 3);
-    EXPECT_EQ(added.channel, 1);
+    EXPECT_EQ(added.next->zone, 3);
+    EXPECT_EQ(added.next->channel, 1);
     EXPECT_EQ(ZoneNameOf(Image(), 3), "Zone 2");
     EXPECT_EQ(NameOf(3, 1), "Channel 1");
     const ZoneRecord zone(Image(), 3);
@@ -87,8 +87,8 @@ TEST_F(ZoneOperationsTest, DeleteZoneMovesTheLaterZonesAndTheirChannelsDown) {
     Name(3, 3, "Third of three");
     const auto deleted = DeleteZone(Document(), 2);
     ASSERT_TRUE(deleted.outcome);
-    EXPECT_EQ(deleted.zone, 2);
-    EXPECT_EQ(deleted.channel, 1);
+    EXPECT_EQ(deleted.next->zone, 2);
+    EXPECT_EQ(deleted.next->channel, 1);
     EXPECT_EQ(ZoneNameOf(Image(), 2), "Zone 3");
     EXPECT_EQ(NameOf(2, 3), "Third of three");
     EXPECT_EQ(CountZones(Image(), 16), 2);
@@ -165,7 +165,7 @@ TEST_F(ZoneOperationsTest, DeleteTheLastZoneShowsTheOneBeforeIt) {
     Layout({1, 1, 1});
     const auto deleted = DeleteZone(Document(), 3);
     ASSERT_TRUE(deleted.outcome);
-    EXPECT_EQ(deleted.zone, 2);
+    EXPECT_EQ(deleted.next->zone, 2);
 }
 
 TEST_F(ZoneOperationsTest, DeleteIsRefusedForTheOnlyZoneAndForZonesThatDoNotExist) {

@@ -32,13 +32,9 @@ protected:
             ports += "com" + std::to_string(port) + "=" +
                      (dir_.Path() / ("no-port-" + std::to_string(port))).string() + "\n";
         }
-        dir_.Write("setting.ini", "[setup]\nmodel=RM310\nlanguage=english\nbasic=1\ncom=1\n" +
-                                      std::string(kTestBandTable) + ports);
-        for (const char* name : {"english.lang", "chinese.lang"}) {
-            std::filesystem::copy_file(std::filesystem::path(VORN_DATA_DIR) / name,
-                                       dir_.Path() / name);
-        }
-        app_.Start(dir_.Path() / "setting.ini", "C");
+        app_.Start(dir_.WriteSettings("model=RM310\nlanguage=english\nbasic=1\ncom=1",
+                                      std::string(kTestBandTable) + ports),
+                   "C");
         document_ = std::make_unique<CPcSoftwareDoc>(app_, messages_);
         document_->OnNewDocument();
     }
@@ -162,7 +158,7 @@ protected:
         });
     }
 
-    TempDir dir_;
+    SettingsFolder dir_;
     AppState app_;
     ScriptedMessages messages_;
     std::unique_ptr<CPcSoftwareDoc> document_;

@@ -17,13 +17,9 @@ TEST(FillPlaceholdersTest, ReplacesNumberedPlaceholdersOnce) {
 class PortProblemMessageTest : public ::testing::TestWithParam<const char*> {
 protected:
     PortProblemMessageTest() {
-        dir_.Write("setting.ini", std::string("[setup]\nlanguage=") + GetParam() + "\n");
-        std::filesystem::copy_file(
-            std::filesystem::path(VORN_DATA_DIR) / (std::string(GetParam()) + ".lang"),
-            dir_.Path() / (std::string(GetParam()) + ".lang"));
-        app_.Start(dir_.Path() / "setting.ini", "C");
+        app_.Start(dir_.WriteSettings(std::string("language=") + GetParam(), ""), "C");
     }
-    test::TempDir dir_;
+    test::SettingsFolder dir_;
     AppState app_;
 };
 

@@ -14,17 +14,14 @@ namespace {
 class PortSettingDialogTest : public ::testing::Test {
 protected:
     PortSettingDialogTest() {
-        dir_.Write("setting.ini", "[setup]\nlanguage=english\ncom=1\n[ports]\n");
-        std::filesystem::copy_file(std::filesystem::path(VORN_DATA_DIR) / "english.lang",
-                                   dir_.Path() / "english.lang");
-        app_.Start(dir_.Path() / "setting.ini", "C");
+        app_.Start(dir_.WriteSettings("language=english\ncom=1", "[ports]\n"), "C");
     }
 
     SerialPortLister Machine(std::vector<SerialPortEntry> ports) {
         return [ports](const Settings&) { return ports; };
     }
 
-    test::TempDir dir_;
+    test::SettingsFolder dir_;
     AppState app_;
     ScriptedMessages messages_;
 };

@@ -4,22 +4,19 @@
 #include <array>
 #include <cstdint>
 
+#include "core/PcSoftwareDoc.h"
 #include "core/encoding/NameField.h"
 #include "core/record/Codecs.h"
+#include "core/record/RecordView.h"
 #include "core/sections/channel/ZoneLayout.h"
 
 namespace vorn {
-namespace {
-
-template <class F>
-std::string ReadText(const CodeplugImage& image, std::size_t address) {
-    return F::CodecType::Read(F::Bytes(image.data() + address));
-}
-
-}  // namespace
-
 int ClampZoneLimit(int zoneLimit) {
     return std::clamp(zoneLimit, 1, ZoneLayout::kZones);
+}
+
+int ZoneLimit(const CPcSoftwareDoc& document) {
+    return ClampZoneLimit(document.App().ZoneCount());
 }
 
 int CountZones(const CodeplugImage& image, int zoneLimit) {
@@ -39,17 +36,13 @@ int CountChannels(const CodeplugImage& image, int zone) {
 }
 
 std::string ZoneNameOf(const CodeplugImage& image, int zone) {
-    return ReadText<ZoneLayout::ZoneName>(image, ZoneLayout::Address(zone));
+    return ConstRecordView<ZoneLayout>(image, ZoneLayout::Address(zone))
+        .Get<ZoneLayout::ZoneName>();
 }
 
 std::string ChannelNameOf(const CodeplugImage& image, int zone, int channel) {
-    return ReadText<ChannelLayout::ChannelName>(image, ChannelLayout::Address(zone, channel));
-}
-
-std::string NameAsStored(std::string_view name) {
-    std::array<std::uint8_t, kNameFieldSize> field{};
-    WriteNameField(name, field);
-    return ReadNameField(field);
+    return ConstRecordView<ChannelLayout>(image, ChannelLayout::Address(zone, channel))
+        .Get<ChannelLayout::ChannelName>();
 }
 
 std::string ChannelLabel(const CodeplugImage& image, int zone, int channel) {

@@ -8,22 +8,22 @@
 
 namespace vorn {
 
+class CPcSoftwareDoc;
+
 // Counting and walking the zones and their channels. Zones and channels are the leading named
 // records: a list ends at its first empty name. zoneLimit is the model's zone count
 // (AppState::ZoneCount); zone records beyond it are neither counted nor walked.
 
 // The zone limit held to 1..16, whatever the caller passes.
 int ClampZoneLimit(int zoneLimit);
+// The document's model's zone limit, held to 1..16.
+int ZoneLimit(const CPcSoftwareDoc& document);
 
 int CountZones(const CodeplugImage& image, int zoneLimit);
 int CountChannels(const CodeplugImage& image, int zone);
 
 std::string ZoneNameOf(const CodeplugImage& image, int zone);
 std::string ChannelNameOf(const CodeplugImage& image, int zone, int channel);
-
-// The name as a 28-byte name field keeps it (cut to 14 code units), for comparing a typed name
-// with stored ones.
-std::string NameAsStored(std::string_view name);
 
 // "%s:%s" of zone name and channel name: how scan lists and revert channel choices show a channel.
 std::string ChannelLabel(const CodeplugImage& image, int zone, int channel);

@@ -43,7 +43,7 @@ int SyncBandWidth(const ChannelRecord& channel) {
 }
 
 Outcome ChangeChannelMode(const ChannelRecord& channel, int index) {
-    if (index < choice::kModeMixedA || index > choice::kModeDigital) return Outcome::Refused({});
+    if (index < choice::kModeMixedA || index > choice::kModeDigital) return Outcome::Ignored();
     channel.SetChannelMode(index);
     EnsureMixedModeTones(channel);
     SyncBandWidth(channel);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 
 #include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 
 namespace vorn {
 
@@ -57,10 +59,15 @@ struct ChannelLayout {
                   RxColorCode, TxColorCode, RxGroupList, TxContact, AnalogBclMode, PoliteMode,
                   BeatShift, TailReversal, ToneTailEnable, ScanList, ChannelType, EncryptList,
                   ChannelName, PttOnCode, PttOffCode, DecodeSequence>;
+    using Reserves = FieldList<Reserved<0x1B, 1, 1, 7>, Reserved<0x3C, 4>>;
 
-    // Zone and channel both from 1.
+    // The 256 records in zone order; zone and channel both from 1.
+    using Records = RecordArray<image_map::kChannels, kZones * kChannelsPerZone, kSize>;
     static constexpr std::size_t Address(int zone, int channel) {
-        return 0x0140 + static_cast<std::size_t>(16 * zone + channel) * kSize;
+        if (zone < 1 || zone > kZones || channel < 1 || channel > kChannelsPerZone) {
+            throw std::out_of_range("channel outside its zone");
+        }
+        return Records::Address((zone - 1) * kChannelsPerZone + channel);
     }
     // The 16 records of one zone, as one block.
     static constexpr std::size_t kZoneBlockSize = kChannelsPerZone * kSize;

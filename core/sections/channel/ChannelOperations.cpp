@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/PcSoftwareDoc.h"
+#include "core/list/StoredName.h"
+#include "core/list/UniqueName.h"
 #include "core/encoding/Tone.h"
 #include "core/sections/channel/ChannelArea.h"
 #include "core/sections/channel/ChannelDefaults.h"
@@ -15,10 +18,6 @@ namespace vorn {
 namespace {
 
 using L = ChannelLayout;
-
-int ZoneLimit(const CPcSoftwareDoc& document) {
-    return ClampZoneLimit(document.App().ZoneCount());
-}
 
 bool ZoneExists(const CPcSoftwareDoc& document, int zone) {
     return zone >= 1 && zone <= CountZones(document.Image(), ZoneLimit(document));
@@ -44,11 +43,10 @@ void PasteFrequency(const RecordView<L>& from, const RecordView<L>& to) {
 // A coded choice goes through its list position; a stored value that has no position is copied
 // as it is rather than turned into another value.
 template <class F>
-void PasteChoice(const RecordView<L>& from, const RecordView<L>& to, int (*index)(std::uint32_t),
-                 std::uint32_t (*stored)(int)) {
+void PasteChoice(const RecordView<L>& from, const RecordView<L>& to, const Choice& choice) {
     const auto value = from.Get<F>();
-    const int position = index(value);
-    to.Set<F>(position < 0 ? value : stored(position));
+    const int position = choice.PositionOf(static_cast<std::uint8_t>(value));
+    to.Set<F>(position < 0 ? value : choice.StoredAt(position));
 }
 
 template <class F>
@@ -72,31 +70,26 @@ bool CanDeleteChannel(const CPcSoftwareDoc& document, int zone) {
     return ZoneExists(document, zone) && CountChannels(document.Image(), zone) > 1;
 }
 
-ChannelAreaResult AddChannel(CPcSoftwareDoc& document, int zone) {
-    if (!CanAddChannel(document, zone)) return ChannelAreaResult::Refused();
+ChannelListOutcome AddChannel(CPcSoftwareDoc& document, int zone) {
+    if (!CanAddChannel(document, zone)) return ChannelListOutcome::Ignored();
     auto& image = document.Image();
     const int channel = CountChannels(image, zone) + 1;
-    std::string name;
-    for (int n = 1; n <= L::kChannelsPerZone && name.empty(); ++n) {
-        const std::string candidate = "Channel " + std::to_string(n);
-        bool used = false;
-        for (int k = 1; k <= channel && !used; ++k)
-            used = ChannelNameOf(image, zone, k) == candidate;
-        if (!used) name = candidate;
-    }
+    std::vector<std::string> names;
+    for (int k = 1; k < channel; ++k) names.push_back(ChannelNameOf(image, zone, k));
+    const std::string name = UniqueName("Channel ", L::kChannelsPerZone, names);
     const ChannelRecord record(image, zone, channel);
     record.SetName(name);
     FillChannelDefaults(image, zone, channel, document.FormatBandLimit(0));
     DeriveColorCode(record, ChannelDirection::Rx);
     DeriveColorCode(record, ChannelDirection::Tx);
-    return {Outcome::Done({SectionId::Channels, SectionId::Zones}), zone, channel};
+    return ChannelListOutcome::Done({zone, channel}, {SectionId::Channels, SectionId::Zones});
 }
 
-ChannelAreaResult DeleteChannel(CPcSoftwareDoc& document, int zone, int channel) {
-    if (!CanDeleteChannel(document, zone)) return ChannelAreaResult::Refused();
+ChannelListOutcome DeleteChannel(CPcSoftwareDoc& document, int zone, int channel) {
+    if (!CanDeleteChannel(document, zone)) return ChannelListOutcome::Ignored();
     auto& image = document.Image();
     const int count = CountChannels(image, zone);
-    if (channel < 1 || channel > count) return ChannelAreaResult::Refused();
+    if (channel < 1 || channel > count) return ChannelListOutcome::Ignored();
 
     std::uint8_t* at = image.data() + L::Address(zone, channel);
     const auto after = static_cast<std::size_t>(L::kChannelsPerZone - channel) * L::kSize;
@@ -105,14 +98,14 @@ ChannelAreaResult DeleteChannel(CPcSoftwareDoc& document, int zone, int channel)
 
     SectionSet changed{SectionId::Channels};
     changed.Add(ShiftReferencesAfterChannelDelete(image, ZoneLimit(document), zone, channel));
-    return {Outcome::Done(changed), zone, channel == count ? channel - 1 : channel};
+    return ChannelListOutcome::Done({zone, channel == count ? channel - 1 : channel}, changed);
 }
 
 Outcome RenameChannel(CPcSoftwareDoc& document, int zone, int channel, std::string_view name) {
-    if (!ChannelExists(document, zone, channel)) return Outcome::Refused({});
+    if (!ChannelExists(document, zone, channel)) return Outcome::Ignored();
     auto& image = document.Image();
     const std::string stored = NameAsStored(name);
-    if (stored.empty()) return Outcome::Refused({});
+    if (stored.empty()) return Outcome::Ignored();
     // Each zone is searched up to its own channel count, so no existing channel is missed.
     const int zones = CountZones(image, ZoneLimit(document));
     for (int z = 1; z <= zones; ++z) {
@@ -137,7 +130,7 @@ bool CanPasteChannel(const CPcSoftwareDoc& document, int sourceZone, int sourceC
 Outcome PasteChannel(CPcSoftwareDoc& document, int sourceZone, int sourceChannel, int targetZone,
                      int targetChannel) {
     if (!CanPasteChannel(document, sourceZone, sourceChannel, targetZone, targetChannel)) {
-        return Outcome::Refused({});
+        return Outcome::Ignored();
     }
     auto& image = document.Image();
     const ChannelRecord from(image, sourceZone, sourceChannel);
@@ -151,18 +144,16 @@ Outcome PasteChannel(CPcSoftwareDoc& document, int sourceZone, int sourceChannel
     for (auto direction : {ChannelDirection::Rx, ChannelDirection::Tx}) {
         to.SetTone(direction, from.Tone(direction, ""));
     }
-    PasteChoice<L::ChannelMode>(source, target, choice::ChannelModeIndex,
-                                choice::ChannelModeStored);
-    PasteChoice<L::Power>(source, target, choice::PowerIndex, choice::PowerStored);
+    PasteChoice<L::ChannelMode>(source, target, choice::kChannelMode);
+    PasteChoice<L::Power>(source, target, choice::kPower);
     PasteRaw<L::BandWidth>(source, target);
     PasteRaw<L::AutoScan>(source, target);
     to.SetColorCode(ChannelDirection::Rx, from.ColorCode(ChannelDirection::Rx));
     to.SetColorCode(ChannelDirection::Tx, from.ColorCode(ChannelDirection::Tx));
     PasteReference<L::RxGroupList>(from, to);
     PasteReference<L::TxContact>(from, to);
-    PasteChoice<L::AnalogBclMode>(source, target, choice::AnalogBclModeIndex,
-                                  choice::AnalogBclModeStored);
-    PasteChoice<L::PoliteMode>(source, target, choice::PoliteModeIndex, choice::PoliteModeStored);
+    PasteChoice<L::AnalogBclMode>(source, target, choice::kAnalogBclMode);
+    PasteChoice<L::PoliteMode>(source, target, choice::kPoliteMode);
     PasteRaw<L::BeatShift>(source, target);
     PasteRaw<L::TailReversal>(source, target);
     PasteRaw<L::ToneTailEnable>(source, target);

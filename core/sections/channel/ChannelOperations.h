@@ -3,25 +3,25 @@
 #include <string_view>
 
 #include "core/Outcome.h"
-#include "core/sections/channel/ChannelAreaResult.h"
+#include "core/sections/channel/ChannelListOutcome.h"
 
 namespace vorn {
 
 class CPcSoftwareDoc;
 
-// The channel list operations. A refusal with an empty message key is an operation the editor
-// does not offer: nothing changes and nothing is shown.
+// The channel list operations. An ignored outcome is an operation the editor does not offer:
+// nothing changes and nothing is shown.
 
 bool CanAddChannel(const CPcSoftwareDoc& document, int zone);
 bool CanDeleteChannel(const CPcSoftwareDoc& document, int zone);
 
 // A channel after the last one of the zone, named "Channel %d" with the smallest number the zone
 // does not use, with the channel defaults and colour codes derived from its frequencies.
-ChannelAreaResult AddChannel(CPcSoftwareDoc& document, int zone);
+ChannelListOutcome AddChannel(CPcSoftwareDoc& document, int zone);
 
 // Removes the channel; the zone's later channels move down, position 16 becomes zeros, and the
 // channel references of the scan lists and emergencies follow. The zone's member bytes stay.
-ChannelAreaResult DeleteChannel(CPcSoftwareDoc& document, int zone, int channel);
+ChannelListOutcome DeleteChannel(CPcSoftwareDoc& document, int zone, int channel);
 
 // Refused with "IDS_EXIST_NAME" when any other existing channel, in any zone, carries the name.
 Outcome RenameChannel(CPcSoftwareDoc& document, int zone, int channel, std::string_view name);

@@ -15,39 +15,39 @@ bool ChannelRecord::Exists() const {
 }
 
 int ChannelRecord::ChannelMode() const {
-    return choice::ChannelModeIndex(Get<L::ChannelMode>());
+    return choice::kChannelMode.PositionOf(Get<L::ChannelMode>());
 }
 void ChannelRecord::SetChannelMode(int index) const {
-    Set<L::ChannelMode>(choice::ChannelModeStored(index));
+    Set<L::ChannelMode>(choice::kChannelMode.StoredAt(index));
 }
 int ChannelRecord::Power() const {
-    return choice::PowerIndex(Get<L::Power>());
+    return choice::kPower.PositionOf(Get<L::Power>());
 }
 void ChannelRecord::SetPower(int index) const {
-    Set<L::Power>(choice::PowerStored(index));
+    Set<L::Power>(choice::kPower.StoredAt(index));
 }
 int ChannelRecord::AnalogBclMode() const {
-    return choice::AnalogBclModeIndex(Get<L::AnalogBclMode>());
+    return choice::kAnalogBclMode.PositionOf(Get<L::AnalogBclMode>());
 }
 void ChannelRecord::SetAnalogBclMode(int index) const {
-    Set<L::AnalogBclMode>(choice::AnalogBclModeStored(index));
+    Set<L::AnalogBclMode>(choice::kAnalogBclMode.StoredAt(index));
 }
 int ChannelRecord::PoliteMode() const {
-    return choice::PoliteModeIndex(Get<L::PoliteMode>());
+    return choice::kPoliteMode.PositionOf(Get<L::PoliteMode>());
 }
 void ChannelRecord::SetPoliteMode(int index) const {
-    Set<L::PoliteMode>(choice::PoliteModeStored(index));
+    Set<L::PoliteMode>(choice::kPoliteMode.StoredAt(index));
 }
 
 int ChannelRecord::ColorCode(ChannelDirection direction) const {
-    return choice::ColorCodeIndex(direction == ChannelDirection::Rx ? Get<L::RxColorCode>()
-                                                                    : Get<L::TxColorCode>());
+    return choice::kColorCode.PositionOf(direction == ChannelDirection::Rx ? Get<L::RxColorCode>()
+                                                                           : Get<L::TxColorCode>());
 }
 void ChannelRecord::SetColorCode(ChannelDirection direction, int index) const {
     if (direction == ChannelDirection::Rx) {
-        Set<L::RxColorCode>(choice::ColorCodeStored(index));
+        Set<L::RxColorCode>(choice::kColorCode.StoredAt(index));
     } else {
-        Set<L::TxColorCode>(choice::ColorCodeStored(index));
+        Set<L::TxColorCode>(choice::kColorCode.StoredAt(index));
     }
 }
 
@@ -81,25 +81,25 @@ void ChannelRecord::WriteDefaults(std::string_view defaultFrequency) const {
     SetFrequency(ChannelDirection::Tx, defaultFrequency);
     SetTone(ChannelDirection::Rx, "");
     SetTone(ChannelDirection::Tx, "");
-    SetChannelMode(choice::kModeDigital);
-    SetPower(2);
+    Set<L::ChannelMode>(choice::kChannelMode.DefaultStored());
+    Set<L::Power>(choice::kPower.DefaultStored());
     Set<L::BandWidth>(3);
     Set<L::AutoScan>(0);
-    SetColorCode(ChannelDirection::Rx, 0);
-    SetColorCode(ChannelDirection::Tx, 0);
+    Set<L::RxColorCode>(choice::kColorCode.DefaultStored());
+    Set<L::TxColorCode>(choice::kColorCode.DefaultStored());
     SetReference<L::RxGroupList>(1);
     SetReference<L::TxContact>(1);
-    SetAnalogBclMode(2);
-    SetPoliteMode(3);
+    Set<L::AnalogBclMode>(choice::kAnalogBclMode.DefaultStored());
+    Set<L::PoliteMode>(choice::kPoliteMode.DefaultStored());
     Set<L::BeatShift>(0);
-    Set<L::TailReversal>(1);
+    Set<L::TailReversal>(choice::kTailReversal.DefaultStored());
     Set<L::ToneTailEnable>(1);
     SetReference<L::ScanList>(0);
     SetReference<L::EncryptList>(0);
     SetReference<L::PttOnCode>(0);
     SetReference<L::PttOffCode>(0);
     SetReference<L::DecodeSequence>(0);
-    Set<L::ChannelType>(1);
+    Set<L::ChannelType>(choice::kChannelType.DefaultStored());
 }
 
 }  // namespace vorn

@@ -26,14 +26,4 @@ struct ReferenceChoices {
 ReferenceChoices MakeReferenceChoices(const std::vector<std::string>& names, int referenced,
                                       std::string_view noneText);
 
-// The names of records 1..count of a section, read through its name field.
-template <class NameField, class Address>
-std::vector<std::string> ReadRecordNames(const CodeplugImage& image, int count, Address address) {
-    std::vector<std::string> names;
-    for (int n = 1; n <= count; ++n) {
-        names.push_back(NameField::CodecType::Read(NameField::Bytes(image.data() + address(n))));
-    }
-    return names;
-}
-
 }  // namespace vorn

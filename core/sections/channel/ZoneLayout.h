@@ -5,12 +5,13 @@
 #include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 
 namespace vorn {
 
 // The 48-byte zone record of zone z (1..16), directly before the channel area. A zone exists when
 // its name is not empty; the zones are the leading named ones, counted up to the model's zone
-// limit (ZoneLimit.h).
+// limit (ZoneLimit in ChannelArea.h).
 struct ZoneLayout {
     static constexpr std::size_t kSize = 0x30;
     static constexpr int kZones = 16;
@@ -22,10 +23,10 @@ struct ZoneLayout {
     // 0x2D..0x2F: the radio's.
 
     using Fields = FieldList<ZoneMembers, ZoneFlag, ZoneName>;
+    using Reserves = FieldList<Reserved<0x2D, 3>>;
 
-    static constexpr std::size_t Address(int zone) {
-        return 0x0250 + static_cast<std::size_t>(zone) * kSize;
-    }
+    using Records = RecordArray<image_map::kZones, kZones, kSize>;
+    static constexpr std::size_t Address(int zone) { return Records::Address(zone); }
 };
 VORN_CHECK_LAYOUT(ZoneLayout);
 static_assert(ZoneLayout::Address(1) == image_map::kZones);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/PcSoftwareDoc.h"
+#include "core/list/StoredName.h"
+#include "core/list/UniqueName.h"
 #include "core/sections/channel/ChannelArea.h"
 #include "core/sections/channel/ChannelDefaults.h"
 #include "core/sections/channel/ChannelReferenceShift.h"
@@ -13,10 +16,6 @@
 
 namespace vorn {
 namespace {
-
-int ZoneLimit(const CPcSoftwareDoc& document) {
-    return ClampZoneLimit(document.App().ZoneCount());
-}
 
 // Moves the records of positions first + 1 .. last down one place and zeroes position last.
 void CloseUp(CodeplugImage& image, std::size_t addressOfFirst, std::size_t size, int first,
@@ -40,46 +39,42 @@ bool CanDeleteZone(const CPcSoftwareDoc& document) {
     return CountZones(document.Image(), ZoneLimit(document)) > 1;
 }
 
-ChannelAreaResult AddZone(CPcSoftwareDoc& document) {
+ChannelListOutcome AddZone(CPcSoftwareDoc& document) {
     auto& image = document.Image();
     const int limit = ZoneLimit(document);
     const int count = CountZones(image, limit);
-    if (count >= limit) return ChannelAreaResult::Refused();
+    if (count >= limit) return ChannelListOutcome::Ignored();
 
     const int zone = count + 1;
-    std::string name;
-    for (int n = 1; n <= limit && name.empty(); ++n) {
-        const std::string candidate = "Zone " + std::to_string(n);
-        bool used = false;
-        for (int z = 1; z <= zone && !used; ++z) used = ZoneNameOf(image, z) == candidate;
-        if (!used) name = candidate;
-    }
+    std::vector<std::string> names;
+    for (int z = 1; z < zone; ++z) names.push_back(ZoneNameOf(image, z));
+    const std::string name = UniqueName("Zone ", limit, names);
     CreateZone(image, zone, name, document.FormatBandLimit(0));
     const ChannelRecord channel(image, zone, 1);
     DeriveColorCode(channel, ChannelDirection::Rx);
     DeriveColorCode(channel, ChannelDirection::Tx);
-    return {Outcome::Done({SectionId::Zones, SectionId::Channels}), zone, 1};
+    return ChannelListOutcome::Done({zone, 1}, {SectionId::Zones, SectionId::Channels});
 }
 
-ChannelAreaResult DeleteZone(CPcSoftwareDoc& document, int zone) {
+ChannelListOutcome DeleteZone(CPcSoftwareDoc& document, int zone) {
     auto& image = document.Image();
     const int limit = ZoneLimit(document);
     const int count = CountZones(image, limit);
-    if (count <= 1 || zone < 1 || zone > count) return ChannelAreaResult::Refused();
+    if (count <= 1 || zone < 1 || zone > count) return ChannelListOutcome::Ignored();
 
     CloseUp(image, ZoneLayout::Address(zone), ZoneLayout::kSize, zone, limit);
     CloseUp(image, ChannelLayout::ZoneBlockAddress(zone), ChannelLayout::kZoneBlockSize, zone,
             limit);
     SectionSet changed{SectionId::Zones, SectionId::Channels};
     changed.Add(ShiftReferencesAfterZoneDelete(image, limit, zone));
-    return {Outcome::Done(changed), zone == count ? zone - 1 : zone, 1};
+    return ChannelListOutcome::Done({zone == count ? zone - 1 : zone, 1}, changed);
 }
 
 Outcome RenameZone(CPcSoftwareDoc& document, int zone, std::string_view name) {
     auto& image = document.Image();
     const int count = CountZones(image, ZoneLimit(document));
     const std::string stored = NameAsStored(name);
-    if (zone < 1 || zone > count || stored.empty()) return Outcome::Refused({});
+    if (zone < 1 || zone > count || stored.empty()) return Outcome::Ignored();
     for (int z = 1; z <= count; ++z) {
         if (z != zone && ZoneNameOf(image, z) == stored) return Outcome::Refused(kExistNameKey);
     }

@@ -5,6 +5,7 @@
 #include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 
 namespace vorn {
 
@@ -21,11 +22,11 @@ struct ContactLayout {
     // 0x21..0x27: the radio's; never written except when whole records move.
 
     using Fields = FieldList<ContactIndex, CallId, ContactName>;
+    using Reserves = FieldList<Reserved<0x21, 7>>;
 
     // Contact n from 1.
-    static constexpr std::size_t Address(int contact) {
-        return 0x4C10 + static_cast<std::size_t>(contact) * kSize;
-    }
+    using Records = RecordArray<image_map::kContacts, kContacts, kSize>;
+    static constexpr std::size_t Address(int contact) { return Records::Address(contact); }
 };
 VORN_CHECK_LAYOUT(ContactLayout);
 static_assert(ContactLayout::Address(1) == image_map::kContacts);

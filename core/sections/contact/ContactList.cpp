@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/PcSoftwareDoc.h"
+#include "core/sections/channel/ChannelArea.h"
 #include "core/sections/contact/CallType.h"
 #include "core/sections/contact/ContactRecord.h"
 #include "core/sections/contact/ContactReferences.h"
-#include "core/sections/contact/StoredName.h"
+#include "core/list/StoredName.h"
+#include "core/list/UniqueName.h"
 #include "core/sections/digital/DigitalBasicSettings.h"
 
 namespace vorn {
@@ -48,10 +50,6 @@ void MoveContact(CodeplugImage& image, int from, int to) {
     target.SetIndex(to);
 }
 
-int ZoneLimit(const CPcSoftwareDoc& document) {
-    return document.App().ZoneCount();
-}
-
 // Gathers the contacts in use to the front (RefreshContacts), noting what it changed.
 int Gather(CPcSoftwareDoc& document, SectionSet& changed) {
     auto& image = document.Image();
@@ -78,8 +76,16 @@ int Gather(CPcSoftwareDoc& document, SectionSet& changed) {
     return count;
 }
 
+// The gathering that every operation starts with may have changed the image even when the
+// operation itself is refused or ignored.
 Outcome Refuse(std::string key, const SectionSet& changed) {
     Outcome outcome = Outcome::Refused(std::move(key));
+    outcome.changed = changed;
+    return outcome;
+}
+
+Outcome Ignore(const SectionSet& changed) {
+    Outcome outcome = Outcome::Ignored();
     outcome.changed = changed;
     return outcome;
 }
@@ -102,11 +108,7 @@ std::string NewContactName(CodeplugImage& image, int count) {
     for (int contact = 1; contact <= count; ++contact) {
         names.push_back(ContactRecord(image, contact).Name());
     }
-    for (int number = 1; number <= kContacts; ++number) {
-        std::string name = "Contact " + std::to_string(number);
-        if (std::find(names.begin(), names.end(), name) == names.end()) return name;
-    }
-    return "Contact " + std::to_string(kContacts);
+    return UniqueName("Contact ", kContacts, names);
 }
 
 struct NewId {
@@ -156,8 +158,8 @@ int RefreshContacts(CPcSoftwareDoc& document) {
 int CountContacts(const CodeplugImage& image) {
     int count = 0;
     for (int slot = 1; slot <= kContacts; ++slot) {
-        const auto index =
-            ContactLayout::ContactIndex::Get(image.data() + ContactLayout::Address(slot));
+        const auto index = ConstRecordView<ContactLayout>(image, ContactLayout::Address(slot))
+                               .Get<ContactLayout::ContactIndex>();
         if (index >= 1 && index <= static_cast<std::uint32_t>(kContacts)) ++count;
     }
     return count;
@@ -167,12 +169,12 @@ Outcome CommitContactName(CPcSoftwareDoc& document, int row, std::string_view te
     SectionSet changed;
     const int count = Gather(document, changed);
     auto& image = document.Image();
-    if (!IsContactRow(row, count)) return Refuse({}, changed);
-    const std::string name = AsStoredName(text);
-    if (name.empty()) return Refuse({}, changed);
+    if (!IsContactRow(row, count)) return Ignore(changed);
+    const std::string name = NameAsStored(text);
+    if (name.empty()) return Ignore(changed);
     for (int contact = 1; contact <= count; ++contact) {
         if (contact != row && ContactRecord(image, contact).Name() == name) {
-            return Refuse("IDS_EXIST_NAME", changed);
+            return Refuse(kExistNameKey, changed);
         }
     }
     ContactRecord(image, row).SetName(text);
@@ -184,7 +186,7 @@ Outcome CommitCallId(CPcSoftwareDoc& document, int row, std::string_view text) {
     SectionSet changed;
     const int count = Gather(document, changed);
     auto& image = document.Image();
-    if (!IsContactRow(row, count)) return Refuse({}, changed);
+    if (!IsContactRow(row, count)) return Ignore(changed);
 
     const ContactRecord record(image, row);
     const auto field = record.View().BytesOf<ContactLayout::CallId>();
@@ -197,7 +199,7 @@ Outcome CommitCallId(CPcSoftwareDoc& document, int row, std::string_view text) {
     const std::string newId = record.CallId();
     if (IsRoundId(newId)) {
         restore();
-        return Refuse({}, changed);
+        return Ignore(changed);
     }
     changed.Add(SectionId::Contacts);
     if (text.empty()) return Outcome::Done(changed);
@@ -220,7 +222,7 @@ Outcome AddContact(CPcSoftwareDoc& document) {
     SectionSet changed;
     const int count = Gather(document, changed);
     auto& image = document.Image();
-    if (count >= kContacts) return Refuse({}, changed);
+    if (count >= kContacts) return Ignore(changed);
     const NewId id = NewContactId(image, count);
     if (!id.refusal.empty()) return Refuse(id.refusal, changed);
     WriteNewContact(image, count + 1, NewContactName(image, count), id.id);
@@ -232,7 +234,7 @@ Outcome InsertContact(CPcSoftwareDoc& document, int row) {
     SectionSet changed;
     const int count = Gather(document, changed);
     auto& image = document.Image();
-    if (!IsContactRow(row, count) || count >= kContacts) return Refuse({}, changed);
+    if (!IsContactRow(row, count) || count >= kContacts) return Ignore(changed);
     const NewId id = NewContactId(image, count);
     if (!id.refusal.empty()) return Refuse(id.refusal, changed);
     const std::string name = NewContactName(image, count);
@@ -248,7 +250,7 @@ Outcome DeleteContact(CPcSoftwareDoc& document, int row) {
     SectionSet changed;
     const int count = Gather(document, changed);
     auto& image = document.Image();
-    if (!IsContactRow(row, count) || count <= 1) return Refuse({}, changed);
+    if (!IsContactRow(row, count) || count <= 1) return Ignore(changed);
     for (int contact = row; contact < count; ++contact) MoveContact(image, contact + 1, contact);
     ContactRecord(image, count).Free();
     ShiftContactReferences(image, ZoneLimit(document), ReferenceShift::Delete, row);

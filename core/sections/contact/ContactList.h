@@ -11,8 +11,8 @@ class CPcSoftwareDoc;
 
 // The contact list operations of the contact editor. Rows are contact numbers 1..count. Every
 // operation first gathers the contacts (RefreshContacts), so it works on a contiguous list.
-// A refusal carries the message key to show with the "IDS_PROMPT" caption; an empty key is a
-// silent refusal (the cell shows the stored value again).
+// A refusal carries the message key to show with the "IDS_PROMPT" caption; an ignored outcome
+// shows nothing (the cell shows the stored value again).
 
 inline constexpr const char* kCallIdOverflowKey = "IDS_CALLID_OVERFLOW";
 
@@ -23,18 +23,18 @@ int RefreshContacts(CPcSoftwareDoc& document);
 // The number of slots in use, without changing anything.
 int CountContacts(const CodeplugImage& image);
 
-// Empty text: silently refused. A name another contact carries: "IDS_EXIST_NAME".
+// Empty text: ignored. A name another contact carries: "IDS_EXIST_NAME".
 Outcome CommitContactName(CPcSoftwareDoc& document, int row, std::string_view text);
 
 // Stores the typed ID (shorter texts padded). Refused, with the old ID kept: an ID reading
-// d000000 (silently), an ID another contact has ("IDS_EXIST_CALLID"). A contact that moves
+// d000000 (ignored), an ID another contact has ("IDS_EXIST_CALLID"). A contact that moves
 // across the group call start ID (between private and group call) leaves every receive group
 // list. An empty text stores seven zero digits and ends the commit.
 Outcome CommitCallId(CPcSoftwareDoc& document, int row, std::string_view text);
 
 // A new contact after the last: "Contact %d" with the smallest free number, and the first free
 // ID above the group call start ID (d000000 skipped to d000001). Refused when the list is full
-// (silently), with start ID 9999999 already in use ("IDS_EXIST_STARTID"), or when no free ID
+// (ignored), with start ID 9999999 already in use ("IDS_EXIST_STARTID"), or when no free ID
 // fits seven digits (kCallIdOverflowKey). The new contact is the last row.
 Outcome AddContact(CPcSoftwareDoc& document);
 

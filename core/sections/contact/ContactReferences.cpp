@@ -1,5 +1,7 @@
 #include "core/sections/contact/ContactReferences.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/sections/channel/ChannelArea.h"
@@ -39,8 +41,14 @@ bool MapChannelContacts(CodeplugImage& image, int zoneLimit, Map&& map) {
     return changed;
 }
 
+// How a list whose members were renumbered is written back.
+enum class MemberWrite {
+    Changed,   // only the member bytes that changed; a member that is gone repacks the list
+    Repacked,  // every list: packed from member 1, the rest of the 16 bytes 0, the count set
+};
+
 template <class Map>
-bool MapGroupMembers(CodeplugImage& image, Map&& map) {
+bool MapGroupMembers(CodeplugImage& image, MemberWrite write, Map&& map) {
     bool changed = false;
     for (int group = 1; group <= ReceiveGroupLayout::kGroups; ++group) {
         // Every list with members: an empty list earlier on (a list just added, or one whose
@@ -53,11 +61,27 @@ bool MapGroupMembers(CodeplugImage& image, Map&& map) {
             const int mapped = map(member);
             if (mapped != 0) kept.push_back(mapped);
         }
-        if (kept == members) continue;
-        record.SetMembers(kept);
-        changed = true;
+        const auto before = record.View().Bytes();
+        const std::vector<std::uint8_t> old(before.begin(), before.end());
+        if (write == MemberWrite::Repacked) {
+            record.SetMembers(kept);
+        } else if (kept.size() != members.size()) {
+            record.KeepMembers(kept);
+        } else {
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                if (kept[i] != members[i]) record.SetMember(static_cast<int>(i), kept[i]);
+            }
+        }
+        const auto after = record.View().Bytes();
+        changed = changed || !std::equal(after.begin(), after.end(), old.begin());
     }
     return changed;
+}
+
+// Deleting or dropping a contact rewrites every list it processes; inserting one changes only
+// the members that move.
+MemberWrite WriteFor(ReferenceShift shift) {
+    return shift == ReferenceShift::Insert ? MemberWrite::Changed : MemberWrite::Repacked;
 }
 
 }  // namespace
@@ -69,7 +93,8 @@ void ShiftContactReferences(CodeplugImage& image, int zoneLimit, ReferenceShift 
 }
 
 void ShiftGroupMembers(CodeplugImage& image, ReferenceShift shift, int position) {
-    MapGroupMembers(image, [&](int number) { return Shifted(number, shift, position); });
+    MapGroupMembers(image, WriteFor(shift),
+                    [&](int number) { return Shifted(number, shift, position); });
 }
 
 SectionSet RenumberContactReferences(CodeplugImage& image, int zoneLimit,
@@ -77,7 +102,7 @@ SectionSet RenumberContactReferences(CodeplugImage& image, int zoneLimit,
     const auto map = [&](int number) { return renumber[static_cast<std::size_t>(number)]; };
     SectionSet changed;
     if (MapChannelContacts(image, zoneLimit, map)) changed.Add(SectionId::Channels);
-    if (MapGroupMembers(image, map)) changed.Add(SectionId::ReceiveGroups);
+    if (MapGroupMembers(image, MemberWrite::Changed, map)) changed.Add(SectionId::ReceiveGroups);
     return changed;
 }
 

@@ -18,8 +18,9 @@ enum class ReferenceShift { Insert, Delete, Drop };
 void ShiftContactReferences(CodeplugImage& image, int zoneLimit, ReferenceShift shift,
                             int position);
 
-// The members of every receive group list that has members. A list whose members change is
-// written back packed from member 1 with its count.
+// The members of every receive group list that has members. Insert changes only the members that
+// move (a member pushed past 200 leaves the list, which is packed again); delete and drop write
+// every such list back packed from member 1, the rest of its 16 member bytes 0, with its count.
 void ShiftGroupMembers(CodeplugImage& image, ReferenceShift shift, int position);
 
 // Contact n became contact renumber[n] (0: it is gone); renumber[0] is unused. Renumbers both the

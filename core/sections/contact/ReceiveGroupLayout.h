@@ -5,6 +5,7 @@
 #include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 
 namespace vorn {
 
@@ -22,11 +23,11 @@ struct ReceiveGroupLayout {
     // 0x2D..0x2F: the radio's; never written except when whole records move.
 
     using Fields = FieldList<GroupMembers, GroupMemberCount, GroupName>;
+    using Reserves = FieldList<Reserved<0x2D, 3>>;
 
     // List g from 1.
-    static constexpr std::size_t Address(int group) {
-        return 0x6B48 + static_cast<std::size_t>(group) * kSize;
-    }
+    using Records = RecordArray<image_map::kReceiveGroups, kGroups, kSize>;
+    static constexpr std::size_t Address(int group) { return Records::Address(group); }
 };
 VORN_CHECK_LAYOUT(ReceiveGroupLayout);
 static_assert(ReceiveGroupLayout::Address(1) == image_map::kReceiveGroups);

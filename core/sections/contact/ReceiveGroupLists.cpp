@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/PcSoftwareDoc.h"
 #include "core/encoding/NameField.h"
@@ -11,7 +12,8 @@
 #include "core/sections/contact/CallType.h"
 #include "core/sections/contact/ContactRecord.h"
 #include "core/sections/contact/ReceiveGroupRecord.h"
-#include "core/sections/contact/StoredName.h"
+#include "core/list/StoredName.h"
+#include "core/list/UniqueName.h"
 #include "core/sections/digital/DigitalBasicSettings.h"
 
 namespace vorn {
@@ -25,16 +27,12 @@ bool IsGroup(int group) {
 }
 
 std::string GroupNameOf(const CodeplugImage& image, int group) {
-    return ReadNameField(
-        ReceiveGroupLayout::GroupName::Bytes(image.data() + ReceiveGroupLayout::Address(group)));
+    return ConstRecordView<ReceiveGroupLayout>(image, ReceiveGroupLayout::Address(group))
+        .Get<ReceiveGroupLayout::GroupName>();
 }
 
 bool Contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-int ZoneLimit(const CPcSoftwareDoc& document) {
-    return document.App().ZoneCount();
 }
 
 int CountNamedGroupLists(const CodeplugImage& image) {
@@ -78,13 +76,13 @@ std::vector<int> AvailableGroupContacts(CodeplugImage& image, int group) {
 
 Outcome RenameGroupList(CPcSoftwareDoc& document, int group, std::string_view text) {
     auto& image = document.Image();
-    if (!IsGroup(group)) return Outcome::Refused({});
-    const std::string name = AsStoredName(text);
-    if (name.empty()) return Outcome::Refused({});
+    if (!IsGroup(group)) return Outcome::Ignored();
+    const std::string name = NameAsStored(text);
+    if (name.empty()) return Outcome::Ignored();
     const int count = CountGroupLists(image);
     for (int other = 1; other <= count; ++other) {
         if (other != group && GroupNameOf(image, other) == name) {
-            return Outcome::Refused("IDS_EXIST_NAME");
+            return Outcome::Refused(kExistNameKey);
         }
     }
     ReceiveGroupRecord(image, group).SetName(text);
@@ -93,7 +91,7 @@ Outcome RenameGroupList(CPcSoftwareDoc& document, int group, std::string_view te
 
 Outcome AddGroupMembers(CPcSoftwareDoc& document, int group, const std::vector<int>& contacts) {
     auto& image = document.Image();
-    if (!IsGroup(group)) return Outcome::Refused({});
+    if (!IsGroup(group)) return Outcome::Ignored();
     const ReceiveGroupRecord record(image, group);
     std::vector<int> members = record.Members();
     if (members.size() + contacts.size() >
@@ -103,24 +101,28 @@ Outcome AddGroupMembers(CPcSoftwareDoc& document, int group, const std::vector<i
     // Only contacts the list may take: a private call, a contact that does not exist or one
     // that is already a member is passed over.
     const std::vector<int> available = AvailableGroupContacts(image, group);
+    std::vector<int> added;
     for (const int contact : contacts) {
-        if (Contains(available, contact) && !Contains(members, contact)) members.push_back(contact);
+        if (Contains(available, contact) && !Contains(members, contact) &&
+            !Contains(added, contact)) {
+            added.push_back(contact);
+        }
     }
-    record.SetMembers(members);
+    record.AppendMembers(added);
     return Outcome::Done({SectionId::ReceiveGroups});
 }
 
 Outcome RemoveGroupMembers(CPcSoftwareDoc& document, int group, const std::vector<int>& positions) {
     auto& image = document.Image();
-    if (!IsGroup(group)) return Outcome::Refused({});
+    if (!IsGroup(group)) return Outcome::Ignored();
     const ReceiveGroupRecord record(image, group);
     const std::vector<int> members = record.Members();
     std::vector<int> kept;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!Contains(positions, static_cast<int>(i) + 1)) kept.push_back(members[i]);
     }
-    if (kept.size() == members.size()) return Outcome::Refused({});
-    record.SetMembers(kept);
+    if (kept.size() == members.size()) return Outcome::Ignored();
+    record.KeepMembers(kept);
     SectionSet changed{SectionId::ReceiveGroups};
     if (kept.empty()) {
         // A list without members is no list to listen to.
@@ -134,30 +136,23 @@ Outcome RemoveGroupMembers(CPcSoftwareDoc& document, int group, const std::vecto
     return Outcome::Done(changed);
 }
 
-Outcome AddGroupList(CPcSoftwareDoc& document, int* added) {
+ListOutcome<int> AddGroupList(CPcSoftwareDoc& document) {
     auto& image = document.Image();
     const int group = CountLeadingGroupLists(image) + 1;
-    if (group > kGroups) return Outcome::Refused({});
-    std::string name;
-    for (int number = 1; number <= kGroups; ++number) {
-        name = "Group " + std::to_string(number);
-        bool used = false;
-        for (int other = 1; other < group && !used; ++other) {
-            used = GroupNameOf(image, other) == name;
-        }
-        if (!used) break;
-    }
+    if (group > kGroups) return ListOutcome<int>::Ignored();
+    std::vector<std::string> names;
+    for (int other = 1; other < group; ++other) names.push_back(GroupNameOf(image, other));
+    const std::string name = UniqueName("Group ", kGroups, names);
     const ReceiveGroupRecord record(image, group);
     record.SetName(name);
     record.SetMembers({});
-    if (added != nullptr) *added = group;
-    return Outcome::Done({SectionId::ReceiveGroups});
+    return ListOutcome<int>::Done(group, {SectionId::ReceiveGroups});
 }
 
 Outcome DeleteGroupList(CPcSoftwareDoc& document, int group) {
     auto& image = document.Image();
     if (!IsGroup(group) || GroupNameOf(image, group).empty() || CountNamedGroupLists(image) < 2) {
-        return Outcome::Refused({});
+        return Outcome::Ignored();
     }
     for (int next = group + 1; next <= kGroups; ++next) {
         const auto from = ReceiveGroupRecord(image, next).View().Bytes();
@@ -185,7 +180,7 @@ bool CanPasteGroupList(const CodeplugImage& image, int source, int target) {
 
 Outcome PasteGroupList(CPcSoftwareDoc& document, int source, int target) {
     auto& image = document.Image();
-    if (!CanPasteGroupList(image, source, target)) return Outcome::Refused({});
+    if (!CanPasteGroupList(image, source, target)) return Outcome::Ignored();
     const auto to = ReceiveGroupRecord(image, target).View();
     const auto name = to.BytesOf<ReceiveGroupLayout::GroupName>();
     std::array<std::uint8_t, ReceiveGroupLayout::GroupName::kSize> ownName;

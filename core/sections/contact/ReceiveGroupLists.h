@@ -5,6 +5,7 @@
 
 #include "core/CodeplugImage.h"
 #include "core/Outcome.h"
+#include "core/list/ListOutcome.h"
 
 namespace vorn {
 
@@ -12,7 +13,7 @@ class CPcSoftwareDoc;
 
 // The receive group list operations of the group list editor and the navigator. Lists are
 // numbered 1..16. A refusal carries the message key to show with the "IDS_PROMPT" caption; an
-// empty key is a silent refusal (the form shows the stored value again, or the command was not
+// ignored outcome shows nothing (the form shows the stored value again, or the command was not
 // available).
 
 // The highest list number whose name is not empty (the editor's list count).
@@ -24,7 +25,7 @@ int CountLeadingGroupLists(const CodeplugImage& image);
 // at or above the group call start ID, and which are not yet members of g.
 std::vector<int> AvailableGroupContacts(CodeplugImage& image, int group);
 
-// Empty text: silently refused. A name another list 1..count carries: "IDS_EXIST_NAME".
+// Empty text: ignored. A name another list 1..count carries: "IDS_EXIST_NAME".
 Outcome RenameGroupList(CPcSoftwareDoc& document, int group, std::string_view text);
 
 // Appends the chosen contacts (as offered by AvailableGroupContacts, in that order) as members.
@@ -36,15 +37,15 @@ Outcome AddGroupMembers(CPcSoftwareDoc& document, int group, const std::vector<i
 Outcome RemoveGroupMembers(CPcSoftwareDoc& document, int group, const std::vector<int>& positions);
 
 // A new empty list after the leading named lists, "Group %d" with the smallest free number.
-// `added` receives its number. Refused (silently) when all 16 lists exist.
-Outcome AddGroupList(CPcSoftwareDoc& document, int* added = nullptr);
+// The list to show next is the new one. Ignored when all 16 lists exist.
+ListOutcome<int> AddGroupList(CPcSoftwareDoc& document);
 
 // Removes list g: the lists after it move down, list 16 becomes zeros, and the channels' group
-// list references follow (none for g). Refused (silently) for the only list.
+// list references follow (none for g). Ignored for the only list.
 Outcome DeleteGroupList(CPcSoftwareDoc& document, int group);
 
 // Copies the whole record of list `source` over list `target`, keeping the target's own name.
-// Refused (silently) for the same list or a list that does not exist.
+// Ignored for the same list or a list that does not exist.
 Outcome PasteGroupList(CPcSoftwareDoc& document, int source, int target);
 
 // Whether Paste of list `source` onto list `target` is offered.

@@ -31,6 +31,13 @@ public:
     // Members packed from member 1, the rest of the 16 bytes 0, the count set; at most 16 are
     // written.
     void SetMembers(const std::vector<int>& members) const;
+    // Appends members after the current ones: only their bytes and the count are written.
+    void AppendMembers(const std::vector<int>& added) const;
+    // What is left of the current members, packed from member 1: the bytes they no longer use
+    // become 0, the bytes past the old members keep their values.
+    void KeepMembers(const std::vector<int>& kept) const;
+    // Member `index` (0..15) alone.
+    void SetMember(int index, int contact) const;
 
 private:
     RecordView<ReceiveGroupLayout> view_;

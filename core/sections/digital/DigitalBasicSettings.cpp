@@ -5,16 +5,18 @@
 #include "core/PcSoftwareDoc.h"
 #include "core/encoding/DecimalText.h"
 #include "core/encoding/DigitalId.h"
+#include "core/sections/digital/BasicSettingsChoices.h"
 
 namespace vorn {
+
+namespace choice = basic_settings_choice;
+
 namespace {
 
 using L = DigitalBasicSettingsLayout;
 
 std::string ReadStartId(const CodeplugImage& image) {
-    return FormatDigitalId(
-        L::GroupCallStartId::Bytes(image.data() + DigitalBasicSettingsLayout::Address()),
-        IdKind::Radio);
+    return ConstRecordView<L>(image, L::Address()).Get<L::GroupCallStartId>();
 }
 
 }  // namespace
@@ -42,14 +44,14 @@ Outcome DigitalBasicSettingsRecord::CommitGroupCallStartId(std::string_view text
 
 void DigitalBasicSettingsRecord::WriteDefaults() const {
     view_.Set<L::RadioId>("1");
-    view_.Set<L::GroupCallHangTime>(5);     // 2.5 s
-    view_.Set<L::PrivateCallHangTime>(3);   // 1.5 s
-    view_.Set<L::MixedChannelHangTime>(5);  // 2.5 s
+    view_.Set<L::GroupCallHangTime>(choice::kGroupCallHangTime.DefaultStored());
+    view_.Set<L::PrivateCallHangTime>(choice::kPrivateCallHangTime.DefaultStored());
+    view_.Set<L::MixedChannelHangTime>(choice::kMixedChannelHangTime.DefaultStored());
     view_.Set<L::AllowGroupCall>(1);
     view_.Set<L::AllowAllCall>(1);
     view_.Set<L::RemoteKillDecode>(0);
     view_.Set<L::SingleCallEnable>(0);
-    view_.Set<L::WakeupPreambleFrames>(8);
+    view_.Set<L::WakeupPreambleFrames>(choice::kWakeupPreamble.DefaultStored());
     view_.Set<L::GroupCallStartId>("1000000");
 }
 

@@ -32,6 +32,7 @@ struct DigitalBasicSettingsLayout {
     using Fields = FieldList<RadioId, GroupCallHangTime, PrivateCallHangTime, MixedChannelHangTime,
                              AllowGroupCall, AllowAllCall, RemoteKillDecode, SingleCallEnable,
                              WakeupPreambleFrames, GroupCallStartId>;
+    using Reserves = FieldList<Reserved<0x07, 1, 4, 4>>;
 
     static constexpr std::size_t Address() { return kAddress; }
 };

@@ -29,6 +29,7 @@ struct AnalogEmergencyLayout {
     using Fields = FieldList<CycleMode, SecretAlarm, RevertEnabled, AlarmToneWhileTx,
                              EncodeSequenceSent, AlarmCycleCount, TxCycleTime, RxCycleTime,
                              RevertZone, RevertChannel, AlarmToneTime, EncodeSequence>;
+    using Reserves = FieldList<Reserved<0x00, 1, 6, 2>>;
 
     static constexpr std::size_t Address() { return kAddress; }
 };

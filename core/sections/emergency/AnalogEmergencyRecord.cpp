@@ -48,15 +48,15 @@ void AnalogEmergencyRecord::SetAlarmToneTimeMs(int milliseconds) const {
 }
 
 int AnalogEmergencyRecord::EncodeSequencePosition() const {
-    return choice::EncodeSequencePosition(Get<L::EncodeSequence>());
+    return choice::kEncodeSequence.PositionOf(Get<L::EncodeSequence>());
 }
 
 void AnalogEmergencyRecord::SetEncodeSequencePosition(int position) const {
-    Set<L::EncodeSequence>(choice::EncodeSequenceStored(position));
+    Set<L::EncodeSequence>(choice::kEncodeSequence.StoredAt(position));
 }
 
 void AnalogEmergencyRecord::WriteDefaults() const {
-    Set<L::CycleMode>(3);
+    Set<L::CycleMode>(choice::kEmergencyCycle.DefaultStored());
     Set<L::SecretAlarm>(0);
     Set<L::RevertEnabled>(0);
     Set<L::AlarmToneWhileTx>(0);
@@ -65,7 +65,7 @@ void AnalogEmergencyRecord::WriteDefaults() const {
     Set<L::TxCycleTime>(10);
     Set<L::RxCycleTime>(10);
     SetAlarmToneTimeMs(1000);
-    Set<L::EncodeSequence>(1);
+    Set<L::EncodeSequence>(choice::kEncodeSequence.DefaultStored());
 }
 
 }  // namespace vorn

@@ -27,6 +27,7 @@ struct DigitalEmergencyLayout {
 
     using Fields = FieldList<EmergencyType, EmergencyMode, RevertEnabled, AlarmCycleCount,
                              TxCycleTime, RxCycleTime, RevertZone, RevertChannel, EmergencyId>;
+    using Reserves = FieldList<Reserved<0x00, 1, 5, 3>>;
 
     static constexpr std::size_t Address() { return kAddress; }
 };

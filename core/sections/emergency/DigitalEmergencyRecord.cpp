@@ -41,8 +41,8 @@ DigitalEmergencyEnabling DigitalEmergencyRecord::Enabling() const {
 }
 
 void DigitalEmergencyRecord::WriteDefaults() const {
-    Set<L::EmergencyType>(emergency_choice::kTypeOff);
-    Set<L::EmergencyMode>(0);
+    Set<L::EmergencyType>(emergency_choice::kEmergencyType.DefaultStored());
+    Set<L::EmergencyMode>(emergency_choice::kEmergencyMode.DefaultStored());
     Set<L::RevertEnabled>(0);
     Set<L::AlarmCycleCount>(1);
     Set<L::TxCycleTime>(10);

@@ -2,32 +2,38 @@
 
 #include <cstdint>
 
+#include "core/record/Choice.h"
+
 namespace vorn::emergency_choice {
 
-// The emergency editors' choice lists: the texts of keys "0", "1", ... of the named language
-// sections; the stored value is the list position.
-inline constexpr const char* kEmergencyTypeSection = "EmergencyType";
-inline constexpr const char* kEmergencyModeSection = "EmergencyMode";
-inline constexpr const char* kEmergencyCycleSection = "EmergencyCycle";
+// The emergency editors' choice lists.
 
-// Emergency type position 3 switches the digital alarm off.
+// Emergency type 3 switches the digital alarm off.
 inline constexpr int kTypeOff = 3;
-// Only emergency mode position 2 uses the transmit and receive cycle times.
+// Only emergency mode 2 uses the transmit and receive cycle times.
 inline constexpr int kModeWithCycleTimes = 2;
+inline constexpr std::uint8_t kEmergencyAlarm = 0;  // the first emergency mode
+inline constexpr std::uint8_t kCycleOff = 3;        // the analog alarm is off
+
+// Lists that store their position.
+inline constexpr Choice kEmergencyType = Choice("EmergencyType").Run(0, 3).Default(kTypeOff);
+inline constexpr Choice kEmergencyMode = Choice("EmergencyMode").Run(0, 3).Default(kEmergencyAlarm);
+inline constexpr Choice kEmergencyCycle = Choice("EmergencyCycle").Run(0, 3).Default(kCycleOff);
+VORN_CHECK_CHOICE(kEmergencyType);
+VORN_CHECK_CHOICE(kEmergencyMode);
+VORN_CHECK_CHOICE(kEmergencyCycle);
 
 // Alarm cycle count 0: the digital alarm repeats until stopped ("IDS_CONTINUEEMERGENCY").
 inline constexpr int kContinuousCycles = 0;
 
 // The analog encode sequence list: 16 entries "%s %d" of the "IDS_ENCODE" text and n = 1..16;
-// position = sequence number - 1, -1 (no selection) for a number outside 1..16.
+// it stores the sequence number, and a number outside 1..16 shows no selection.
 inline constexpr int kEncodeSequences = 16;
 inline constexpr const char* kEncodeSequenceTextKey = "IDS_ENCODE";
-constexpr int EncodeSequencePosition(std::uint32_t stored) {
-    return stored >= 1 && stored <= kEncodeSequences ? static_cast<int>(stored) - 1 : -1;
-}
-constexpr std::uint32_t EncodeSequenceStored(int position) {
-    return static_cast<std::uint32_t>(position + 1);
-}
+inline constexpr std::uint8_t kFirstEncodeSequence = 1;
+inline constexpr Choice kEncodeSequence =
+    Choice("").Run(1, kEncodeSequences).Default(kFirstEncodeSequence);
+VORN_CHECK_CHOICE(kEncodeSequence);
 
 // The analog alarm tone time is stored in units of 100 ms; the editor offers 100..6330 ms.
 inline constexpr int kToneTimeUnitMs = 100;

@@ -7,7 +7,6 @@
 #include "core/sections/contact/ContactLayout.h"
 #include "core/sections/digital/DigitalBasicSettingsLayout.h"
 #include "core/sections/emergency/DigitalEmergencyLayout.h"
-#include "core/sections/scan/RecordReader.h"
 
 namespace vorn {
 
@@ -21,17 +20,17 @@ struct Contact {
 // The contact in slot n, or nothing for a free slot (its number outside 1..200 or no name).
 std::optional<Contact> ContactAt(const CodeplugImage& image, int n) {
     using C = ContactLayout;
-    const auto at = C::Address(n);
-    const auto index = ReadField<C::ContactIndex>(image, at);
+    const ConstRecordView<C> record(image, C::Address(n));
+    const auto index = record.Get<C::ContactIndex>();
     if (index < 1 || index > static_cast<std::uint32_t>(C::kContacts)) return std::nullopt;
-    Contact contact{ReadField<C::ContactName>(image, at), ReadField<C::CallId>(image, at)};
+    Contact contact{record.Get<C::ContactName>(), record.Get<C::CallId>()};
     if (contact.name.empty()) return std::nullopt;
     return contact;
 }
 
 std::string GroupCallStartId(const CodeplugImage& image) {
     using B = DigitalBasicSettingsLayout;
-    return ReadField<B::GroupCallStartId>(image, B::Address());
+    return ConstRecordView<B>(image, B::Address()).Get<B::GroupCallStartId>();
 }
 
 void StoreEmergencyId(CodeplugImage& image, std::string_view id) {
@@ -45,7 +44,7 @@ EmergencyIdChoices BuildEmergencyIdList(CodeplugImage& image) {
     using E = DigitalEmergencyLayout;
     const std::string startId = GroupCallStartId(image);
     const std::int64_t start = ReadLeadingInteger(startId);
-    const std::string stored = ReadField<E::EmergencyId>(image, E::Address());
+    const std::string stored = ConstRecordView<E>(image, E::Address()).Get<E::EmergencyId>();
 
     EmergencyIdChoices choices;
     std::optional<Contact> matched;  // the last contact that carries the stored ID

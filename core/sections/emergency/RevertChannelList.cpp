@@ -4,7 +4,7 @@
 #include "core/sections/channel/ChannelChoices.h"
 #include "core/sections/emergency/AnalogEmergencyRecord.h"
 #include "core/sections/emergency/DigitalEmergencyRecord.h"
-#include "core/sections/scan/RecordReader.h"
+#include "core/record/RecordView.h"
 
 namespace vorn {
 
@@ -13,8 +13,10 @@ namespace choice = channel_choice;
 namespace {
 
 int ChannelModeOf(const CodeplugImage& image, ChannelPosition position) {
-    return choice::ChannelModeIndex(ReadField<ChannelLayout::ChannelMode>(
-        image, ChannelLayout::Address(position.zone, position.channel)));
+    return choice::kChannelMode.PositionOf(
+        ConstRecordView<ChannelLayout>(image,
+                                       ChannelLayout::Address(position.zone, position.channel))
+            .Get<ChannelLayout::ChannelMode>());
 }
 
 ChannelPosition StoredRevert(CodeplugImage& image, int zoneCount, EmergencySide side) {

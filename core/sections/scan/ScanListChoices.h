@@ -4,31 +4,39 @@
 #include <string>
 #include <string_view>
 
+#include "core/record/Choice.h"
+
 namespace vorn::scan_choice {
 
 // The scan list editor's choice lists: how a stored value maps to a list position and back.
 
-// Priority channel types: the texts of keys "0", "1", ... of this section; stored = position.
-inline constexpr const char* kPriorityTypeSection = "PriorityChannelType";
+inline constexpr std::uint8_t kNoPriorityChannel = 0;
+inline constexpr std::uint8_t kSelectedChannel = 0;
+inline constexpr std::uint8_t kLastCalledChannel = 2;
+inline constexpr std::uint8_t kPriorityChannel1 = 3;
+inline constexpr std::uint8_t kThreeSeconds = 12;  // dwell time
 
-// Revert channel: the list shows keys "0", "1", "3", "4", "5", "6", ... of this section (key "2"
-// is never offered), so the stored values 3..6 sit one place earlier in the list.
-inline constexpr const char* kRevertChannelSection = "RevertChannel";
-inline constexpr int kRevertChannelSkippedKey = 2;
+// Priority channel types: stored = position.
+inline constexpr Choice kPriorityType =
+    Choice("PriorityChannelType").Run(0, 2).Default(kNoPriorityChannel);
 
-constexpr int RevertChannelPosition(std::uint32_t stored) {
-    return stored >= 3 && stored <= 6 ? static_cast<int>(stored) - 1 : static_cast<int>(stored);
-}
-constexpr std::uint32_t RevertChannelStored(int position) {
-    return static_cast<std::uint32_t>(position >= 2 && position <= 5 ? position + 1 : position);
-}
-// The language key whose text list position p shows.
-constexpr int RevertChannelKey(int position) {
-    return position >= kRevertChannelSkippedKey ? position + 1 : position;
-}
+// Revert channel: the list shows keys "0", "1", "3", "4", "5", "6" of its section (key "2", the
+// last called channel, is never offered), so the stored values 3..6 sit one place earlier in the
+// list. A stored 2 shows the entry after it; any other value shows no entry.
+inline constexpr Choice kRevertChannel = Choice("RevertChannel")
+                                             .Values({0, 1})
+                                             .Run(kPriorityChannel1, 6)
+                                             .Alias(kLastCalledChannel, kPriorityChannel1)
+                                             .KeysFromStored()
+                                             .OthersShowStored()
+                                             .Default(kSelectedChannel);
 
 // Dwell times: 256 entries "%d.%02d" from 0.00 to 63.75 s in 0.25 s steps; stored = position.
 inline constexpr int kDwellTimeEntries = 256;
+inline constexpr Choice kDwellTime = Choice("").Run(0, 255).Default(kThreeSeconds);
+VORN_CHECK_CHOICE(kPriorityType);
+VORN_CHECK_CHOICE(kRevertChannel);
+VORN_CHECK_CHOICE(kDwellTime);
 std::string FormatDwellTime(int position);
 
 // Scan back times in 0.1 s units, 5..50 (0.5 to 5.0 s), shown "%d.%d".

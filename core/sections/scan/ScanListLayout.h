@@ -5,6 +5,7 @@
 #include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 
 namespace vorn {
 
@@ -26,7 +27,7 @@ struct ScanListLayout {
     using Priority1Channel = Field<0x02, 1>;
     using Priority2Zone = Field<0x03, 1>;
     using Priority2Channel = Field<0x04, 1>;
-    using RevertChannel = Field<0x05, 1>;  // 0, 1, 3, 4, 5 or 6; see RevertChannelChoice.h
+    using RevertChannel = Field<0x05, 1>;  // 0, 1, 3, 4, 5 or 6; see ScanListChoices.h
     using DesignatedZone = Field<0x06, 1>;
     using DesignatedChannel = Field<0x07, 1>;
     using RxDwellTime = Field<0x08, 1>;    // 0.25 s units
@@ -43,10 +44,10 @@ struct ScanListLayout {
                   NuisanceReset, ScanIndicator, Priority1Zone, Priority1Channel, Priority2Zone,
                   Priority2Channel, RevertChannel, DesignatedZone, DesignatedChannel, RxDwellTime,
                   TxDwellTime, ScanBackTimeA, ScanBackTimeB, Talkback, ScanMembers, ScanListName>;
+    using Reserves = FieldList<Reserved<0x0C, 1, 1, 7>, Reserved<0x0D, 11>, Reserved<0x54, 4>>;
 
-    static constexpr std::size_t Address(int list) {
-        return 0x4638 + 0x58 * static_cast<std::size_t>(list);
-    }
+    using Records = RecordArray<image_map::kScanLists, kCount, kSize>;
+    static constexpr std::size_t Address(int list) { return Records::Address(list); }
 };
 VORN_CHECK_LAYOUT(ScanListLayout);
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "core/encoding/NameField.h"
+#include "core/list/StoredName.h"
+#include "core/list/UniqueName.h"
 #include "core/sections/channel/ChannelArea.h"
-#include "core/sections/scan/RecordReader.h"
+#include "core/record/RecordView.h"
 #include "core/sections/scan/ScanListLayout.h"
 #include "core/sections/scan/ScanListRecord.h"
 
@@ -18,13 +21,6 @@ namespace {
 
 constexpr std::uint8_t kNoScanList = 0xFF;
 
-// The name as the record would hold it.
-std::string StoredForm(std::string_view name) {
-    std::array<std::uint8_t, kNameFieldSize> field{};
-    WriteNameField(name, field);
-    return ReadNameField(field);
-}
-
 }  // namespace
 
 int ScanListCount(const CodeplugImage& image) {
@@ -35,7 +31,7 @@ int ScanListCount(const CodeplugImage& image) {
 
 std::string ScanListNameOf(const CodeplugImage& image, int list) {
     if (!IsScanList(list)) return {};
-    return ReadField<L::ScanListName>(image, L::Address(list));
+    return ConstRecordView<L>(image, L::Address(list)).Get<L::ScanListName>();
 }
 
 bool CanAddScanList(const CodeplugImage& image) {
@@ -45,27 +41,22 @@ bool CanDeleteScanList(const CodeplugImage& image) {
     return ScanListCount(image) > 1;
 }
 
-Outcome AddScanList(CodeplugImage& image) {
+ListOutcome<int> AddScanList(CodeplugImage& image) {
     const int count = ScanListCount(image);
-    if (count >= L::kCount) return Outcome::Refused({});
+    if (count >= L::kCount) return ListOutcome<int>::Ignored();
     const int added = count + 1;
-    std::string name;
-    for (int n = 1; n <= L::kCount; ++n) {
-        name = "Scan " + std::to_string(n);
-        bool used = false;
-        for (int list = 1; list < added && !used; ++list)
-            used = ScanListNameOf(image, list) == name;
-        if (!used) break;
-    }
+    std::vector<std::string> names;
+    for (int list = 1; list < added; ++list) names.push_back(ScanListNameOf(image, list));
+    const std::string name = UniqueName("Scan ", L::kCount, names);
     ScanListRecord record(image, added);
     record.SetName(name);
     record.WriteDefaults();
-    return Outcome::Done({SectionId::ScanLists});
+    return ListOutcome<int>::Done(added, {SectionId::ScanLists});
 }
 
 Outcome DeleteScanList(CodeplugImage& image, int zoneLimit, int list) {
     const int count = ScanListCount(image);
-    if (count <= 1 || list < 1 || list > count) return Outcome::Refused({});
+    if (count <= 1 || list < 1 || list > count) return Outcome::Ignored();
     auto* const first = image.data() + L::Address(1);
     const std::size_t index = static_cast<std::size_t>(list - 1);
     std::memmove(first + index * L::kSize, first + (index + 1) * L::kSize,
@@ -86,13 +77,13 @@ Outcome DeleteScanList(CodeplugImage& image, int zoneLimit, int list) {
 }
 
 Outcome RenameScanList(CodeplugImage& image, int list, std::string_view name) {
-    if (!IsScanList(list) || name.empty()) return Outcome::Refused({});
-    const std::string stored = StoredForm(name);
-    if (stored.empty()) return Outcome::Refused({});
+    if (!IsScanList(list) || name.empty()) return Outcome::Ignored();
+    const std::string stored = NameAsStored(name);
+    if (stored.empty()) return Outcome::Ignored();
     const int count = ScanListCount(image);
     for (int other = 1; other <= count; ++other) {
         if (other != list && ScanListNameOf(image, other) == stored) {
-            return Outcome::Refused("IDS_EXIST_NAME");
+            return Outcome::Refused(kExistNameKey);
         }
     }
     ScanListRecord(image, list).SetName(name);
@@ -100,7 +91,7 @@ Outcome RenameScanList(CodeplugImage& image, int list, std::string_view name) {
 }
 
 Outcome PasteScanList(CodeplugImage& image, int from, int to) {
-    if (!IsScanList(from) || !IsScanList(to) || from == to) return Outcome::Refused({});
+    if (!IsScanList(from) || !IsScanList(to) || from == to) return Outcome::Ignored();
     const ScanListRecord target(image, to);
     const auto nameBytes = target.View().BytesOf<L::ScanListName>();
     std::array<std::uint8_t, L::ScanListName::kSize> name{};

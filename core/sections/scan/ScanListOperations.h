@@ -5,6 +5,7 @@
 
 #include "core/CodeplugImage.h"
 #include "core/Outcome.h"
+#include "core/list/ListOutcome.h"
 
 namespace vorn {
 
@@ -19,8 +20,8 @@ bool CanAddScanList(const CodeplugImage& image);
 bool CanDeleteScanList(const CodeplugImage& image);
 
 // A new list after the last one, named "Scan %d" with the smallest unused n, with the list
-// defaults and no members. Refused (no message) when 16 lists exist.
-Outcome AddScanList(CodeplugImage& image);
+// defaults and no members; the list to show next is the new one. Ignored when 16 lists exist.
+ListOutcome<int> AddScanList(CodeplugImage& image);
 
 // Lists after the deleted one move down one place and list 16 becomes zeros. Every existing
 // channel that used the list gets none; those that used a later list follow it down. Refused (no

@@ -4,7 +4,7 @@
 
 #include "core/sections/channel/ChannelArea.h"
 #include "core/sections/channel/ChannelLayout.h"
-#include "core/sections/scan/RecordReader.h"
+#include "core/record/RecordView.h"
 #include "core/sections/scan/ScanListChoices.h"
 
 namespace vorn {
@@ -14,14 +14,13 @@ using L = ScanListLayout;
 namespace {
 
 constexpr std::uint8_t kNoMember = 0xFF;
-constexpr int kDefaultDwellTime = 12;     // 3.00 s
 constexpr int kDefaultScanBackTime = 20;  // 2.0 s
 
 template <class ZoneField, class ChannelField>
 ChannelPosition ReadPair(const CodeplugImage& image, int list) {
-    const auto at = L::Address(list);
-    return {static_cast<int>(ReadField<ZoneField>(image, at)),
-            static_cast<int>(ReadField<ChannelField>(image, at))};
+    const ConstRecordView<L> record(image, L::Address(list));
+    return {static_cast<int>(record.Get<ZoneField>()),
+            static_cast<int>(record.Get<ChannelField>())};
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ bool IsChannelPosition(ChannelPosition position, int zoneLimit) {
 
 ChannelPosition ReadScanMemberSlot(const CodeplugImage& image, int list, int slot) {
     if (!IsScanList(list) || slot < 0 || slot >= L::kMemberCount) return {};
-    const auto pairs = L::ScanMembers::Bytes(image.data() + L::Address(list));
+    const auto pairs = ConstRecordView<L>(image, L::Address(list)).BytesOf<L::ScanMembers>();
     return {pairs[2 * slot], pairs[2 * slot + 1]};
 }
 
@@ -106,16 +105,16 @@ void ScanListRecord::SetReference(ScanChannelSlot slot, ChannelPosition position
 }
 
 int ScanListRecord::RevertChannelPosition() const {
-    return scan_choice::RevertChannelPosition(Get<L::RevertChannel>());
+    return scan_choice::kRevertChannel.PositionOf(Get<L::RevertChannel>());
 }
 
 void ScanListRecord::SetRevertChannelPosition(int position) const {
-    Set<L::RevertChannel>(scan_choice::RevertChannelStored(position));
+    Set<L::RevertChannel>(scan_choice::kRevertChannel.StoredAt(position));
 }
 
 void ScanListRecord::WriteDefaults() const {
-    Set<L::PriorityType1>(0);
-    Set<L::PriorityType2>(0);
+    Set<L::PriorityType1>(scan_choice::kPriorityType.DefaultStored());
+    Set<L::PriorityType2>(scan_choice::kPriorityType.DefaultStored());
     Set<L::IncludeCurrentChannel>(0);
     Set<L::NuisanceDelete>(1);
     Set<L::NuisanceReset>(1);
@@ -124,9 +123,9 @@ void ScanListRecord::WriteDefaults() const {
          {ScanChannelSlot::Priority1, ScanChannelSlot::Priority2, ScanChannelSlot::Designated}) {
         SetReference(slot, {1, 1});
     }
-    Set<L::RevertChannel>(0);
-    Set<L::RxDwellTime>(kDefaultDwellTime);
-    Set<L::TxDwellTime>(kDefaultDwellTime);
+    Set<L::RevertChannel>(scan_choice::kRevertChannel.DefaultStored());
+    Set<L::RxDwellTime>(scan_choice::kDwellTime.DefaultStored());
+    Set<L::TxDwellTime>(scan_choice::kDwellTime.DefaultStored());
     Set<L::ScanBackTimeA>(kDefaultScanBackTime);
     Set<L::ScanBackTimeB>(kDefaultScanBackTime);
     Set<L::Talkback>(0);

@@ -63,7 +63,7 @@ std::optional<ChannelPosition> ChannelForText(const CodeplugImage& image, int zo
 
 Outcome AddScanMembers(CodeplugImage& image, int list, int zoneLimit,
                        std::span<const ChannelPosition> channels) {
-    if (!IsScanList(list)) return Outcome::Refused({});
+    if (!IsScanList(list)) return Outcome::Ignored();
     const ScanListRecord record(image, list);
     const auto members = record.Members(zoneLimit);
     std::vector<ChannelPosition> added;
@@ -99,7 +99,7 @@ Outcome AddScanMembers(CodeplugImage& image, int list, int zoneLimit,
 
 Outcome RemoveScanMembers(CodeplugImage& image, int list, int zoneLimit,
                           std::span<const int> memberIndexes) {
-    if (!IsScanList(list)) return Outcome::Refused({});
+    if (!IsScanList(list)) return Outcome::Ignored();
     const ScanListRecord record(image, list);
     const auto members = record.Members(zoneLimit);
     std::vector<ChannelPosition> kept;

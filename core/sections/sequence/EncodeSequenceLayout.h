@@ -4,6 +4,7 @@
 
 #include "core/ImageMap.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 
 namespace vorn {
 
@@ -18,10 +19,10 @@ struct EncodeSequenceLayout {
     using Type = Field<0x0C, 1>;  // 0 = DTMF, anything else = 5-tone (written as 1)
 
     using Fields = FieldList<Code, Type>;
+    using Reserves = FieldList<>;
 
-    static constexpr std::size_t Address(int sequence) {
-        return 0x7143 + 13 * static_cast<std::size_t>(sequence);
-    }
+    using Records = RecordArray<image_map::kEncodeSequences, kCount, kSize>;
+    static constexpr std::size_t Address(int sequence) { return Records::Address(sequence); }
 };
 VORN_CHECK_LAYOUT(EncodeSequenceLayout);
 

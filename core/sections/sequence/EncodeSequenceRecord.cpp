@@ -7,11 +7,11 @@ namespace vorn {
 using L = EncodeSequenceLayout;
 
 SequenceKind ReadSequenceKind(const CodeplugImage& image, int sequence) {
-    return SequenceKindOf(L::Type::Get(image.data() + L::Address(sequence)));
+    return SequenceKindOf(ConstRecordView<L>(image, L::Address(sequence)).Get<L::Type>());
 }
 
 std::string ReadSequenceCode(const CodeplugImage& image, int sequence) {
-    const auto code = L::Code::Bytes(image.data() + L::Address(sequence));
+    const auto code = ConstRecordView<L>(image, L::Address(sequence)).BytesOf<L::Code>();
     return ReadSequenceKind(image, sequence) == SequenceKind::Dtmf ? ReadDtmfCode(code)
                                                                    : ReadFiveToneCode(code);
 }
@@ -37,7 +37,7 @@ bool EncodeSequenceRecord::AcceptsCharacter(char c) const {
 }
 
 Outcome EncodeSequenceRecord::SetCode(std::string_view text) const {
-    if (text.empty()) return Outcome::Refused({});
+    if (text.empty()) return Outcome::Ignored();
     WriteCode(Kind(), text);
     return Outcome::Done({SectionId::EncodeSequences});
 }

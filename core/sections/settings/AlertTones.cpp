@@ -13,7 +13,7 @@ AlertTones::AlertTones(CodeplugImage& image) : RecordView<L>(image, L::Address()
 int AlertTones::SlotPosition(int slot) const {
     if (slot < 0 || slot >= L::kToneSlots) return 0;
     const auto place = L::PlaceOfSlot(slot);
-    return ToneSlotPosition((Bytes()[place.byte] >> (2 * place.slotInByte)) & 0x3);
+    return kToneSlot.PositionOf((Bytes()[place.byte] >> (2 * place.slotInByte)) & 0x3);
 }
 
 void AlertTones::SetSlotPosition(int slot, int position) const {
@@ -21,7 +21,8 @@ void AlertTones::SetSlotPosition(int slot, int position) const {
     const auto place = L::PlaceOfSlot(slot);
     const unsigned shift = 2 * place.slotInByte;
     std::uint8_t& byte = Bytes()[place.byte];
-    byte = static_cast<std::uint8_t>((byte & ~(0x3u << shift)) | ToneSlotValue(position) << shift);
+    byte = static_cast<std::uint8_t>((byte & ~(0x3u << shift)) | kToneSlot.StoredAt(position)
+                                                                     << shift);
 }
 
 std::uint8_t* AlertTones::FixedVolumeByte(int index) const {
@@ -31,34 +32,37 @@ std::uint8_t* AlertTones::FixedVolumeByte(int index) const {
 
 int AlertTones::FixedVolumePosition(int index) const {
     const std::uint8_t* byte = FixedVolumeByte(index);
-    return byte ? *byte - 1 : -1;
+    return byte ? kFixedVolume.PositionOf(*byte) : Choice::kNoPosition;
 }
 
 void AlertTones::SetFixedVolumePosition(int index, int position) const {
     if (std::uint8_t* byte = FixedVolumeByte(index)) {
-        *byte = static_cast<std::uint8_t>(std::clamp(position, 0, kLevels - 1) + 1);
+        *byte = kFixedVolume.StoredAt(position);
     }
 }
 
 int AlertTones::AnnounceLanguagePosition() const {
-    return vorn::AnnounceLanguagePosition(Get<L::AnnounceLanguage>());
+    return kAnnounceLanguage.PositionOf(Get<L::AnnounceLanguage>());
 }
 
 void AlertTones::SetAnnounceLanguagePosition(int position) const {
-    Set<L::AnnounceLanguage>(AnnounceLanguageValue(position));
+    Set<L::AnnounceLanguage>(kAnnounceLanguage.StoredAt(position));
 }
 
 void AlertTones::WriteDefaults(CPcSoftwareDoc& document) {
     const AlertTones tones(document.Image());
-    for (int slot = 0; slot < L::kToneSlots; ++slot) tones.SetSlotPosition(slot, 2);
-    tones.Set<L::AlertToneEnable>(1);
-    tones.Set<L::VoiceVolumeFixed>(0);
-    for (int index = 0; index < kFixedVolumes; ++index) tones.SetFixedVolumePosition(index, 4);
+    const int normal = kToneSlot.DefaultPosition();
+    for (int slot = 0; slot < L::kToneSlots; ++slot) tones.SetSlotPosition(slot, normal);
+    tones.Set<L::AlertToneEnable>(kAlertToneEnable.DefaultStored());
+    tones.Set<L::VoiceVolumeFixed>(kVoiceVolumeFixed.DefaultStored());
+    const int level = kFixedVolume.DefaultPosition();
+    for (int index = 0; index < kFixedVolumes; ++index) tones.SetFixedVolumePosition(index, level);
     const AppState& app = document.App();
-    if (app.ModelName() == "RM350") {
-        tones.Set<L::AnnounceLanguage>(0xFF);
+    if (!HasAnnounceLanguage(app.ModelName())) {
+        tones.Set<L::AnnounceLanguage>(kAnnounceLanguage.DefaultStored());
     } else {
-        tones.Set<L::AnnounceLanguage>(app.Config().Language() == "chinese" ? 0x00 : 0x01);
+        tones.Set<L::AnnounceLanguage>(app.Config().Language() == "chinese" ? kAnnounceChinese
+                                                                            : kAnnounceEnglish);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/CodeplugImage.h"
+#include "core/RadioModels.h"
 #include "core/record/RecordView.h"
 #include "core/sections/settings/AlertToneChoices.h"
 #include "core/sections/settings/AlertTonesLayout.h"
@@ -37,7 +38,9 @@ public:
     bool ToneListsEnabled() const { return Get<AlertTonesLayout::AlertToneEnable>() != 0; }
 
     // The announcement language is not offered on model RM350.
-    static bool HasAnnounceLanguage(std::string_view model) { return model != "RM350"; }
+    static bool HasAnnounceLanguage(std::string_view model) {
+        return ModelTraits(model).announceLanguage;
+    }
 
     static void WriteDefaults(CPcSoftwareDoc& document);
 

@@ -56,6 +56,7 @@ struct AlertTonesLayout {
                   KeyErrorTone, LowBatteryTone, PrivateCallTone, GroupCallTone, AllCallTone,
                   MissedCallTone, SideToneVolume, VoiceVolumeFixed, AlertToneEnable,
                   FixedVoiceVolume, FixedAlertToneVolume, FixedSideToneVolume, AnnounceLanguage>;
+    using Reserves = FieldList<Reserved<0x02, 1, 4, 2>, Reserved<0x05, 1, 4, 4>>;
 
     static constexpr int kToneSlots = 20;
     // Where tone slot 0..19 lies: the byte within the record and the slot (bit pair) within it.

@@ -11,14 +11,6 @@ using L = DisplayControlLayout;
 
 namespace {
 
-int PositionIn(std::uint32_t stored, int choices) {
-    return stored < static_cast<std::uint32_t>(choices) ? static_cast<int>(stored) : 0;
-}
-
-std::uint32_t StoredPosition(int position, int choices) {
-    return static_cast<std::uint32_t>(std::clamp(position, 0, choices - 1));
-}
-
 std::vector<std::string> WithSeconds(std::vector<std::string> choices, const LanguageTable& texts) {
     const std::string seconds = texts.Message("IDS_SENCODE");
     for (const char* number : {"5", "10", "15", "30", "60"}) choices.push_back(number + seconds);
@@ -30,16 +22,16 @@ std::vector<std::string> WithSeconds(std::vector<std::string> choices, const Lan
 DisplayControl::DisplayControl(CodeplugImage& image) : RecordView<L>(image, L::Address()) {}
 
 int DisplayControl::BacklightPosition() const {
-    return PositionIn(Get<L::Backlight>(), kBacklightChoices);
+    return kBacklight.PositionOf(Get<L::Backlight>());
 }
 void DisplayControl::SetBacklightPosition(int position) const {
-    Set<L::Backlight>(StoredPosition(position, kBacklightChoices));
+    Set<L::Backlight>(kBacklight.StoredAt(position));
 }
 int DisplayControl::KeypadLockPosition() const {
-    return PositionIn(Get<L::KeypadLock>(), kKeypadLockChoices);
+    return kKeypadLock.PositionOf(Get<L::KeypadLock>());
 }
 void DisplayControl::SetKeypadLockPosition(int position) const {
-    Set<L::KeypadLock>(StoredPosition(position, kKeypadLockChoices));
+    Set<L::KeypadLock>(kKeypadLock.StoredAt(position));
 }
 bool DisplayControl::LedIndicator() const {
     return Get<L::LedIndicator>() == 1;
@@ -62,8 +54,8 @@ void DisplayControl::SetMenuShown(int entry, bool shown) const {
 
 void DisplayControl::WriteDefaults(CPcSoftwareDoc& document) {
     const DisplayControl display(document.Image());
-    display.SetBacklightPosition(3);
-    display.SetKeypadLockPosition(4);
+    display.Set<L::Backlight>(kBacklight.DefaultStored());
+    display.Set<L::KeypadLock>(kKeypadLock.DefaultStored());
     display.SetLedIndicator(true);
     for (int entry = 0; entry < L::kMenuEntries; ++entry) display.SetMenuShown(entry, true);
 }

@@ -5,6 +5,7 @@
 
 #include "core/CodeplugImage.h"
 #include "core/record/RecordView.h"
+#include "core/sections/settings/DisplayChoices.h"
 #include "core/sections/settings/DisplayControlLayout.h"
 
 namespace vorn {
@@ -15,8 +16,8 @@ class LanguageTable;
 // The display record of the working image. A stored byte past its list reads as position 0.
 class DisplayControl : public RecordView<DisplayControlLayout> {
 public:
-    static constexpr int kBacklightChoices = 7;
-    static constexpr int kKeypadLockChoices = 6;
+    static constexpr int kBacklightChoices = kBacklight.Count();
+    static constexpr int kKeypadLockChoices = kKeypadLock.Count();
 
     explicit DisplayControl(CodeplugImage& image);
 

@@ -36,6 +36,7 @@ struct DisplayControlLayout {
         FieldList<Backlight, KeypadLock, LedIndicator, MenuContacts, MenuCallLog, MenuShortMessages,
                   MenuZone, MenuScan, MenuPowerLevel, MenuLanguage, MenuSettings, MenuManagement,
                   MenuEncryption, MenuSquelchLevel, MenuVox>;
+    using Reserves = FieldList<Reserved<0x04, 1, 4, 4>>;
 
     static constexpr int kMenuEntries = 12;
 

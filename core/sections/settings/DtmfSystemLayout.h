@@ -18,6 +18,7 @@ struct DtmfSystemLayout {
     using DCode = Field<0x04, 1>;  // 1..16; 0 = none
 
     using Fields = FieldList<FirstDigitTime, FirstDigitDelay, DigitInterval, DigitDuration, DCode>;
+    using Reserves = FieldList<>;
 
     static constexpr std::size_t Address() { return image_map::kDtmfSystem; }
 };

@@ -7,6 +7,8 @@
 
 #include "core/PcSoftwareDoc.h"
 #include "core/encoding/TextLimit.h"
+#include "core/list/StoredName.h"
+#include "core/list/UniqueName.h"
 #include "core/sections/channel/ChannelRecord.h"
 #include "core/sections/channel/ZoneLayout.h"
 
@@ -59,31 +61,26 @@ int EncryptionKeys::EntryNumber(int entry) const {
 
 Outcome EncryptionKeys::CommitName(int entry, std::string_view text) const {
     const int count = Count();
-    if (!Valid(entry) || entry > std::max(count, 1) || text.empty()) return Outcome::Refused("");
+    if (!Valid(entry) || entry > std::max(count, 1) || text.empty()) return Outcome::Ignored();
     // Compared as it would be stored, so two names that differ only past the limit collide.
     const std::string name = CutToCodeUnits(text, kNameLength);
     for (int other = 1; other <= count; ++other) {
-        if (other != entry && Name(other) == name) return Outcome::Refused("IDS_EXIST_NAME");
+        if (other != entry && Name(other) == name) return Outcome::Refused(kExistNameKey);
     }
     Entry(entry).Set<L::Name>(name);
     return Outcome::Done(KeysAndChannels());
 }
 
 Outcome EncryptionKeys::CommitKey(int entry, std::string_view text) const {
-    if (!Valid(entry)) return Outcome::Refused("");
+    if (!Valid(entry)) return Outcome::Ignored();
     Entry(entry).Set<L::Key>(text);
     return Outcome::Done({SectionId::EncryptionKeys});
 }
 
 std::string EncryptionKeys::FreeDefaultName(int usedEntries) const {
-    for (int number = 1; number <= kEntries; ++number) {
-        const std::string candidate = "Encrypt " + std::to_string(number);
-        bool taken = false;
-        for (int entry = 1; entry <= usedEntries && !taken; ++entry)
-            taken = Name(entry) == candidate;
-        if (!taken) return candidate;
-    }
-    return {};  // not reached: at most 15 entries are in use when a name is needed
+    std::vector<std::string> names;
+    for (int entry = 1; entry <= usedEntries; ++entry) names.push_back(Name(entry));
+    return UniqueName("Encrypt ", kEntries, names);
 }
 
 void EncryptionKeys::WriteEntry(int entry, std::string_view name, std::string_view key) const {
@@ -93,17 +90,17 @@ void EncryptionKeys::WriteEntry(int entry, std::string_view name, std::string_vi
     view.Set<L::Name>(name);
 }
 
-RowOutcome EncryptionKeys::Add() const {
-    if (!CanAdd()) return RowOutcome::Refused(kListFull);
+RowListOutcome EncryptionKeys::Add() const {
+    if (!CanAdd()) return RowListOutcome::Refused(kListFull);
     const int entry = Count() + 1;
     WriteEntry(entry, FreeDefaultName(entry - 1), std::to_string(entry));
-    return RowOutcome::Done(entry, KeysAndChannels());
+    return RowListOutcome::Done(entry, KeysAndChannels());
 }
 
-RowOutcome EncryptionKeys::Insert(int row) const {
+RowListOutcome EncryptionKeys::Insert(int row) const {
     const int count = Count();
-    if (row < 1 || row > count) return RowOutcome::Refused("");
-    if (!CanAdd()) return RowOutcome::Refused(kListFull);
+    if (row < 1 || row > count) return RowListOutcome::Ignored();
+    if (!CanAdd()) return RowListOutcome::Refused(kListFull);
     const std::string name = FreeDefaultName(count);
     for (int entry = count; entry >= row; --entry) {
         const auto from = Entry(entry);
@@ -116,12 +113,12 @@ RowOutcome EncryptionKeys::Insert(int row) const {
         Entry(entry).Set<L::EntryNumber>(static_cast<std::uint32_t>(entry));
     }
     ShiftChannelKeys(row, +1);
-    return RowOutcome::Done(row, KeysAndChannels());
+    return RowListOutcome::Done(row, KeysAndChannels());
 }
 
-RowOutcome EncryptionKeys::Delete(int row) const {
+RowListOutcome EncryptionKeys::Delete(int row) const {
     const int count = Count();
-    if (row < 1 || row > count || !CanDelete()) return RowOutcome::Refused("");
+    if (row < 1 || row > count || !CanDelete()) return RowListOutcome::Ignored();
     for (int entry = row; entry < count; ++entry) {
         const auto from = Entry(entry + 1);
         const auto to = Entry(entry);
@@ -137,7 +134,7 @@ RowOutcome EncryptionKeys::Delete(int row) const {
     std::ranges::fill(last.BytesOf<L::Name>(), std::uint8_t{0});
     std::ranges::fill(last.BytesOf<L::Key>(), std::uint8_t{0});
     ShiftChannelKeys(row, -1);
-    return RowOutcome::Done(count - 1, KeysAndChannels());
+    return RowListOutcome::Done(count - 1, KeysAndChannels());
 }
 
 // Insert (+1): a key reference at or after the row moves to the next entry. Delete (-1): a

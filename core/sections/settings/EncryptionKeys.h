@@ -7,7 +7,7 @@
 #include "core/Outcome.h"
 #include "core/record/RecordView.h"
 #include "core/sections/settings/EncryptionKeysLayout.h"
-#include "core/sections/settings/RowOutcome.h"
+#include "core/list/ListOutcome.h"
 
 namespace vorn {
 
@@ -34,14 +34,14 @@ public:
     std::string Key(int entry) const;  // eight digits
     int EntryNumber(int entry) const;
 
-    // An empty name is refused silently, the name of another key in use with "IDS_EXIST_NAME".
+    // An empty name is ignored, the name of another key in use with "IDS_EXIST_NAME".
     Outcome CommitName(int entry, std::string_view text) const;
     // Stores a typed key (EncryptionKeyText.h); no check, no message.
     Outcome CommitKey(int entry, std::string_view text) const;
 
-    RowOutcome Add() const;
-    RowOutcome Insert(int row) const;
-    RowOutcome Delete(int row) const;
+    RowListOutcome Add() const;
+    RowListOutcome Insert(int row) const;
+    RowListOutcome Delete(int row) const;
 
     static void WriteDefaults(CPcSoftwareDoc& document);
 

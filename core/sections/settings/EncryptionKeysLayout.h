@@ -5,6 +5,7 @@
 #include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 #include "core/sections/settings/EncryptionKeyText.h"
 
 namespace vorn {
@@ -22,10 +23,10 @@ struct EncryptionKeyLayout {
     // 0x21..0x27: the radio's.
 
     using Fields = FieldList<EntryNumber, Key, Name>;
+    using Reserves = FieldList<Reserved<0x21, 7>>;
 
-    static constexpr std::size_t Address(int entry) {
-        return 0x6E50 + static_cast<std::size_t>(entry) * kSize;
-    }
+    using Records = RecordArray<image_map::kEncryptionKeys, kEntries, kSize>;
+    static constexpr std::size_t Address(int entry) { return Records::Address(entry); }
 };
 VORN_CHECK_LAYOUT(EncryptionKeyLayout);
 static_assert(EncryptionKeyLayout::Address(1) == image_map::kEncryptionKeys);

@@ -51,9 +51,9 @@ void FiveToneSystem::SetPreCarrierTimeMs(int milliseconds) const {
 
 void FiveToneSystem::WriteDefaults(CPcSoftwareDoc& document) {
     const FiveToneSystem record(document.Image());
-    record.Set<L::System>(0);
-    record.Set<L::GroupCallTone>(10);
-    record.Set<L::RepeatTone>(14);
+    record.Set<L::System>(kFiveToneSystemChoice.DefaultStored());
+    record.Set<L::GroupCallTone>(kGroupCallToneChoice.DefaultStored());
+    record.Set<L::RepeatTone>(kRepeatToneChoice.DefaultStored());
     record.SetToneFrequency(0, 27000);
     record.SetToneFrequency(1, 29000);
     record.SetToneDurationMs(0, 100);

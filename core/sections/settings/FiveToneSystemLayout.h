@@ -22,6 +22,7 @@ struct FiveToneSystemLayout {
 
     using Fields = FieldList<System, GroupCallTone, RepeatTone, Tone1Frequency, Tone2Frequency,
                              Tone1Duration, Tone2Duration, PreCarrierTime>;
+    using Reserves = FieldList<>;
 
     static constexpr std::size_t Address() { return image_map::kFiveToneSystem; }
 };

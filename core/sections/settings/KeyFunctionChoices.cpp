@@ -6,9 +6,8 @@ namespace vorn {
 
 std::vector<std::string> KeyFunctionChoices(const LanguageTable& texts) {
     std::vector<std::string> choices;
-    for (int code = 0; code <= kHighestKeyFunction; ++code) {
-        if (!IsOfferedKeyFunction(code)) continue;
-        std::string text = texts.Numbered(kKeyFunctionList, code);
+    for (int position = 0; position < kKeyFunction.Count(); ++position) {
+        std::string text = texts.Numbered(kKeyFunction.Section(), kKeyFunction.KeyAt(position));
         if (text.empty()) break;
         choices.push_back(std::move(text));
     }

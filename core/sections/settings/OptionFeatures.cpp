@@ -35,7 +35,7 @@ void OptionFeatures::WriteDefaults(CPcSoftwareDoc& document) {
     const OptionFeatures record(document.Image());
     record.Set<L::TxLamp>(1);
     record.Set<L::RxLamp>(1);
-    record.Set<L::BatterySave>(3);
+    record.Set<L::BatterySave>(kBatterySave.DefaultStored());
     record.Set<L::Whisper>(0);
     record.SetTotSeconds(60);
     record.Set<L::TotPreAlert>(0);

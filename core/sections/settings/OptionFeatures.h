@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/CodeplugImage.h"
+#include "core/record/Choice.h"
 #include "core/record/RecordView.h"
 #include "core/sections/settings/OptionFeaturesLayout.h"
 
@@ -13,6 +15,11 @@ class CPcSoftwareDoc;
 
 // Language list section of the battery-save choices; the stored code is the list position.
 inline constexpr std::string_view kBatterySaveList = "BatterySave";
+inline constexpr std::uint8_t kBatterySaveOneToFour = 3;
+// Battery save stores its list position.
+inline constexpr Choice kBatterySave =
+    Choice(kBatterySaveList).Run(0, 3).Default(kBatterySaveOneToFour);
+VORN_CHECK_CHOICE(kBatterySave);
 
 // The option record of the working image. Plain fields are Get<OptionFeaturesLayout::X>() and
 // Set<OptionFeaturesLayout::X>(value); the accessors below carry the scaled ones.

@@ -35,6 +35,7 @@ struct OptionFeaturesLayout {
     using Fields = FieldList<TxLamp, RxLamp, BatterySave, Whisper, Tot, TotPreAlert, TotRekey,
                              TotReset, SquelchLevel, VoxEnable, PttCancelsVox,
                              InhibitPttWhileReceiving, VoxSensitivity, VoxHoldTime>;
+    using Reserves = FieldList<Reserved<0x00, 1, 5, 3>, Reserved<0x06, 1, 3, 5>>;
 
     static constexpr std::size_t Address() { return image_map::kOptionFeatures; }
 };
@@ -48,6 +49,7 @@ struct InformationTextLayout {
     using Text = TextField<0x00, 64>;
 
     using Fields = FieldList<Text>;
+    using Reserves = FieldList<>;
 
     static constexpr std::size_t Address() { return image_map::kInformationText; }
 };

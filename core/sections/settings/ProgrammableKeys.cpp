@@ -17,11 +17,11 @@ std::uint8_t* ProgrammableKeys::SlotByte(int slot) const {
 
 int ProgrammableKeys::SlotPosition(int slot) const {
     const std::uint8_t* byte = SlotByte(slot);
-    return byte ? KeyFunctionPosition(*byte) : 0;
+    return byte ? kKeyFunction.PositionOf(*byte) : 0;
 }
 
 void ProgrammableKeys::SetSlotPosition(int slot, int position) const {
-    if (std::uint8_t* byte = SlotByte(slot)) *byte = KeyFunctionCode(position);
+    if (std::uint8_t* byte = SlotByte(slot)) *byte = kKeyFunction.StoredAt(position);
 }
 
 int ProgrammableKeys::LongPressTimeMs() const {
@@ -34,10 +34,11 @@ void ProgrammableKeys::SetLongPressTimeMs(int milliseconds) const {
 
 void ProgrammableKeys::WriteDefaults(CPcSoftwareDoc& document) {
     const ProgrammableKeys keys(document.Image());
-    keys.SetSlotPosition(0, 0);
-    keys.SetSlotPosition(1, KeyFunctionPosition(14));
-    keys.SetSlotPosition(2, KeyFunctionPosition(24));
-    for (int slot = 3; slot < L::kSlots; ++slot) keys.SetSlotPosition(slot, 0);
+    const int none = kKeyFunction.DefaultPosition();
+    keys.SetSlotPosition(0, none);
+    keys.SetSlotPosition(1, kKeyFunction.PositionOf(kMonitorKeyFunction));
+    keys.SetSlotPosition(2, kKeyFunction.PositionOf(kScanKeyFunction));
+    for (int slot = 3; slot < L::kSlots; ++slot) keys.SetSlotPosition(slot, none);
     keys.SetLongPressTimeMs(2000);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/CodeplugImage.h"
+#include "core/RadioModels.h"
 #include "core/record/RecordView.h"
 #include "core/sections/settings/KeyFunctionChoices.h"
 #include "core/sections/settings/ProgrammableKeysLayout.h"
@@ -25,7 +26,7 @@ public:
     void SetLongPressTimeMs(int milliseconds) const;
 
     // Side key 3 exists on model RM330 only; its choices are hidden for every other model.
-    static bool HasSideKey3(std::string_view model) { return model == "RM330"; }
+    static bool HasSideKey3(std::string_view model) { return ModelTraits(model).sideKey3; }
 
     static void WriteDefaults(CPcSoftwareDoc& document);
 

@@ -31,6 +31,7 @@ struct ProgrammableKeysLayout {
 
     using Fields = FieldList<TopKeyShort, SideKey1Short, SideKey2Short, TopKeyLong, SideKey1Long,
                              SideKey2Long, LongPressTime, SideKey3Long, SideKey3Short>;
+    using Reserves = FieldList<>;
 
     static constexpr int kSlots = 8;
     // The byte of key slot 0..7 within the record.

@@ -48,36 +48,36 @@ void QuickTexts::SetMessage(int message, std::string_view text) const {
         .Set<QuickTextLayout::Text>(text);
 }
 
-RowOutcome QuickTexts::Add() const {
-    if (!CanAdd()) return RowOutcome::Refused(kListFull);
+RowListOutcome QuickTexts::Add() const {
+    if (!CanAdd()) return RowListOutcome::Refused(kListFull);
     const int count = Rows() + 1;
     SetStoredCount(count);
     SetMessage(count, "");
-    return RowOutcome::Done(count, {SectionId::QuickTexts});
+    return RowListOutcome::Done(count, {SectionId::QuickTexts});
 }
 
 // Messages move as whole 32-byte fields, so what a message holds is kept exactly.
-RowOutcome QuickTexts::Insert(int row) const {
+RowListOutcome QuickTexts::Insert(int row) const {
     const int rows = Rows();
-    if (row < 1 || row > rows) return RowOutcome::Refused("");
-    if (!CanAdd()) return RowOutcome::Refused(kListFull);
+    if (row < 1 || row > rows) return RowListOutcome::Ignored();
+    if (!CanAdd()) return RowListOutcome::Refused(kListFull);
     std::memmove(MessageBytes(row + 1), MessageBytes(row),
                  kMessageSize * static_cast<std::size_t>(rows - row + 1));
     SetMessage(row, "");
     SetStoredCount(rows + 1);
-    return RowOutcome::Done(row, {SectionId::QuickTexts});
+    return RowListOutcome::Done(row, {SectionId::QuickTexts});
 }
 
-RowOutcome QuickTexts::Delete(int row) const {
+RowListOutcome QuickTexts::Delete(int row) const {
     const int rows = Rows();
-    if (row < 1 || row > rows || !CanDelete()) return RowOutcome::Refused("");
+    if (row < 1 || row > rows || !CanDelete()) return RowListOutcome::Ignored();
     if (row < rows) {
         std::memmove(MessageBytes(row), MessageBytes(row + 1),
                      kMessageSize * static_cast<std::size_t>(rows - row));
     }
     SetMessage(rows, "");
     SetStoredCount(rows - 1);
-    return RowOutcome::Done(std::min(row, rows - 1), {SectionId::QuickTexts});
+    return RowListOutcome::Done(std::min(row, rows - 1), {SectionId::QuickTexts});
 }
 
 void QuickTexts::WriteDefaults(CPcSoftwareDoc& document) {

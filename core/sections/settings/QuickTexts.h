@@ -5,7 +5,7 @@
 
 #include "core/CodeplugImage.h"
 #include "core/sections/settings/QuickTextsLayout.h"
-#include "core/sections/settings/RowOutcome.h"
+#include "core/list/ListOutcome.h"
 
 namespace vorn {
 
@@ -34,11 +34,11 @@ public:
     bool CanDelete() const { return Rows() > 1; }
 
     // An empty message after the last row.
-    RowOutcome Add() const;
+    RowListOutcome Add() const;
     // An empty message at row r; rows r.. move one down.
-    RowOutcome Insert(int row) const;
+    RowListOutcome Insert(int row) const;
     // Removes row r; later rows move up and the freed last message is cleared to zeros.
-    RowOutcome Delete(int row) const;
+    RowListOutcome Delete(int row) const;
 
     static void WriteDefaults(CPcSoftwareDoc& document);
 

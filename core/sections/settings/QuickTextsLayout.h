@@ -5,6 +5,7 @@
 #include "core/ImageMap.h"
 #include "core/record/Codecs.h"
 #include "core/record/Field.h"
+#include "core/record/RecordArray.h"
 
 namespace vorn {
 
@@ -15,6 +16,7 @@ struct QuickTextCountLayout {
     using Count = Field<0x00, 1>;
 
     using Fields = FieldList<Count>;
+    using Reserves = FieldList<>;
 
     static constexpr std::size_t Address() { return image_map::kQuickTextCount; }
 };
@@ -28,10 +30,10 @@ struct QuickTextLayout {
     using Text = TextField<0x00, 32>;
 
     using Fields = FieldList<Text>;
+    using Reserves = FieldList<>;
 
-    static constexpr std::size_t Address(int message) {
-        return 0x8014 + static_cast<std::size_t>(message) * kSize;
-    }
+    using Records = RecordArray<image_map::kQuickTexts, kMessages, kSize>;
+    static constexpr std::size_t Address(int message) { return Records::Address(message); }
 };
 VORN_CHECK_LAYOUT(QuickTextLayout);
 static_assert(QuickTextLayout::Address(1) == image_map::kQuickTexts);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +55,31 @@ protected:
     void SetGroup(int group, const std::string& name, const std::vector<int>& members) {
         Group(group).SetName(name);
         Group(group).SetMembers(members);
+    }
+    // The 16 member bytes and the count of a list as they lie in the image.
+    std::vector<std::uint8_t> MemberBytes(int group) {
+        const auto bytes = Group(group).View().BytesOf<ReceiveGroupLayout::GroupMembers>();
+        std::vector<std::uint8_t> result(bytes.begin(), bytes.end());
+        result.push_back(static_cast<std::uint8_t>(
+            Group(group).View().Get<ReceiveGroupLayout::GroupMemberCount>()));
+        return result;
+    }
+    // A list whose members are followed by erased bytes, as a new document leaves list 1.
+    void SetErasedGroup(int group, const std::string& name, const std::vector<int>& members) {
+        Group(group).SetName(name);
+        auto bytes = Group(group).View().BytesOf<ReceiveGroupLayout::GroupMembers>();
+        std::fill(bytes.begin(), bytes.end(), kErased);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            bytes[i] = static_cast<std::uint8_t>(members[i]);
+        }
+        Group(group).View().Set<ReceiveGroupLayout::GroupMemberCount>(
+            static_cast<std::uint32_t>(members.size()));
+    }
+    // Member bytes then the count: the given bytes, erased bytes up to 16, then count.
+    static std::vector<std::uint8_t> Bytes(std::vector<std::uint8_t> members, std::uint8_t count) {
+        members.resize(16, kErased);
+        members.push_back(count);
+        return members;
     }
 
     ChannelRecord Channel(int zone, int channel) { return ChannelRecord(Image(), zone, channel); }

@@ -148,6 +148,21 @@ TEST_F(ContactListTest, DeleteRenumbersChannelsAndEveryGroupList) {
     EXPECT_EQ(Group(3).Members(), (std::vector<int>{4}));
 }
 
+TEST_F(ContactListTest, InsertMovesOnlyMembersAndDeleteRewritesEveryListWithMembers) {
+    SetGroupContacts(4);
+    SetErasedGroup(1, "G1", {1, 3});
+    SetErasedGroup(2, "G2", {2});
+    ASSERT_TRUE(InsertContact(Document(), 2));
+    EXPECT_EQ(MemberBytes(1), Bytes({1, 4}, 2));
+    EXPECT_EQ(MemberBytes(2), Bytes({3}, 1));
+    // Deleting a contact no list holds still writes each list back with zeros after its members.
+    ASSERT_TRUE(DeleteContact(Document(), 2));
+    EXPECT_EQ(MemberBytes(1),
+              (std::vector<std::uint8_t>{1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(MemberBytes(2),
+              (std::vector<std::uint8_t>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
 TEST_F(ContactListTest, InsertShiftsReferencesFromTheRowOn) {
     SetGroupContacts(3);
     SetTxContact(1, 1, 1);

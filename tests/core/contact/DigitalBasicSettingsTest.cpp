@@ -50,15 +50,15 @@ TEST(BasicSettingsChoices, HangTimesAndPreambleFrames) {
     EXPECT_EQ(hang[0], "0.0");
     EXPECT_EQ(hang[5], "2.5");
     EXPECT_EQ(hang[60], "30.0");
-    EXPECT_EQ(choice::HangTimeIndex(60), 60);
-    EXPECT_EQ(choice::HangTimeIndex(61), -1);
-    EXPECT_EQ(choice::HangTimeIndex(0xFF), -1);
+    EXPECT_EQ(choice::kHangTime.PositionOf(60), 60);
+    EXPECT_EQ(choice::kHangTime.PositionOf(61), -1);
+    EXPECT_EQ(choice::kHangTime.PositionOf(0xFF), -1);
 
     const auto preamble = choice::WakeupPreambleChoices();
     ASSERT_EQ(preamble.size(), 16u);
     EXPECT_EQ(preamble[15], "15");
-    EXPECT_EQ(choice::WakeupPreambleIndex(8), 8);
-    EXPECT_EQ(choice::WakeupPreambleIndex(16), -1);
+    EXPECT_EQ(choice::kWakeupPreamble.PositionOf(8), 8);
+    EXPECT_EQ(choice::kWakeupPreamble.PositionOf(16), -1);
 }
 
 }  // namespace

@@ -75,11 +75,20 @@ TEST_F(ReceiveGroupListsTest, RemovingTheLastMemberReleasesTheChannelsOnTheList)
     EXPECT_EQ(RxGroupList(1, 2), 2);
 }
 
+TEST_F(ReceiveGroupListsTest, MemberEditsTouchOnlyTheNewMembersTheCountAndTheFreedBytes) {
+    SetGroupContacts(4);
+    SetErasedGroup(1, "G1", {1, 2, 3});
+    ASSERT_TRUE(AddGroupMembers(Document(), 1, {4}));
+    EXPECT_EQ(MemberBytes(1), Bytes({1, 2, 3, 4}, 4));
+    ASSERT_TRUE(RemoveGroupMembers(Document(), 1, {2}));
+    EXPECT_EQ(MemberBytes(1), Bytes({1, 3, 4, 0}, 3));
+}
+
 TEST_F(ReceiveGroupListsTest, AddedListIsEmptyAndTakesTheSmallestFreeName) {
     SetGroup(2, "Group 3", {1});
-    int added = 0;
-    ASSERT_TRUE(AddGroupList(Document(), &added));
-    EXPECT_EQ(added, 3);
+    const auto added = AddGroupList(Document());
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added.next, 3);
     EXPECT_EQ(Group(3).Name(), "Group 2");
     EXPECT_EQ(Group(3).View().Get<ReceiveGroupLayout::GroupMemberCount>(), 0u);
     const auto members = Group(3).View().BytesOf<ReceiveGroupLayout::GroupMembers>();

@@ -138,7 +138,7 @@ TEST_F(EmergencyTest, AnAnalogRevertChannelThatBecameMixedDigitalIsCleared) {
 TEST_F(EmergencyTest, ARevertChannelOfNoneIsClearedWithoutLookingBeforeTheChannels) {
     // Zone 1 with channel "none" would address the record before zone 1 channel 1, which lies in
     // the zone area; make its mode byte look digital.
-    Image()[ChannelLayout::Address(1, 0) + 0x14] = 0x07;
+    Image()[image_map::kChannels - ChannelLayout::kSize + 0x14] = 0x07;
     Digital().Set<D::RevertEnabled>(1);
     Digital().SetRevert({1, 0});
     const auto choices = RevertChannelChoices(Image(), ZoneCount(), EmergencySide::Digital);

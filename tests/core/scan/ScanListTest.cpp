@@ -74,7 +74,7 @@ TEST_F(ScanListTest, AddingASeventeenthListIsRefused) {
     const auto before = Image();
     const auto outcome = AddScanList(Image());
     EXPECT_FALSE(outcome);
-    EXPECT_TRUE(outcome.messageKey.empty());
+    EXPECT_TRUE(outcome.outcome.IsIgnored());
     EXPECT_EQ(Image(), before);
 }
 
@@ -287,16 +287,17 @@ TEST_F(ScanListTest, PriorityTypeTwoTouchesOnlyItsBits) {
 
 TEST(ScanListChoicesTest, RevertChannelSkipsKeyTwo) {
     struct Case {
-        std::uint32_t stored;
+        std::uint8_t stored;
         int position;
     };
     for (const Case c : {Case{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 7}}) {
-        EXPECT_EQ(scan_choice::RevertChannelPosition(c.stored), c.position) << c.stored;
+        EXPECT_EQ(scan_choice::kRevertChannel.PositionOf(c.stored), c.position) << int(c.stored);
     }
-    const std::array<std::uint32_t, 6> storedFor = {0, 1, 3, 4, 5, 6};
+    const std::array<std::uint8_t, 6> storedFor = {0, 1, 3, 4, 5, 6};
     for (int position = 0; position < 6; ++position) {
-        EXPECT_EQ(scan_choice::RevertChannelStored(position), storedFor[position]);
-        EXPECT_EQ(scan_choice::RevertChannelKey(position), static_cast<int>(storedFor[position]));
+        EXPECT_EQ(scan_choice::kRevertChannel.StoredAt(position), storedFor[position]);
+        EXPECT_EQ(scan_choice::kRevertChannel.KeyAt(position),
+                  static_cast<int>(storedFor[position]));
     }
 }
 

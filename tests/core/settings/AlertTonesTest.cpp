@@ -8,22 +8,22 @@ namespace vorn {
 namespace {
 
 TEST(AlertToneChoice, SlotValuesAndLanguageCodes) {
-    EXPECT_EQ(ToneSlotPosition(0), 0);
-    EXPECT_EQ(ToneSlotPosition(1), 2);
-    EXPECT_EQ(ToneSlotPosition(2), 1);
-    EXPECT_EQ(ToneSlotPosition(3), 2);
-    EXPECT_EQ(ToneSlotValue(0), 0u);
-    EXPECT_EQ(ToneSlotValue(1), 2u);
-    EXPECT_EQ(ToneSlotValue(2), 3u);
-    EXPECT_EQ(ToneSlotValue(7), 3u);
+    EXPECT_EQ(kToneSlot.PositionOf(0), 0);
+    EXPECT_EQ(kToneSlot.PositionOf(1), 2);
+    EXPECT_EQ(kToneSlot.PositionOf(2), 1);
+    EXPECT_EQ(kToneSlot.PositionOf(3), 2);
+    EXPECT_EQ(kToneSlot.StoredAt(0), 0);
+    EXPECT_EQ(kToneSlot.StoredAt(1), 2);
+    EXPECT_EQ(kToneSlot.StoredAt(2), 3);
+    EXPECT_EQ(kToneSlot.StoredAt(7), 3);
 
-    EXPECT_EQ(AnnounceLanguagePosition(0xFF), 0);
-    EXPECT_EQ(AnnounceLanguagePosition(0x00), 1);
-    EXPECT_EQ(AnnounceLanguagePosition(0x01), 2);
-    EXPECT_EQ(AnnounceLanguagePosition(0x05), 0);
-    EXPECT_EQ(AnnounceLanguageValue(0), 0xFF);
-    EXPECT_EQ(AnnounceLanguageValue(1), 0x00);
-    EXPECT_EQ(AnnounceLanguageValue(2), 0x01);
+    EXPECT_EQ(kAnnounceLanguage.PositionOf(0xFF), 0);
+    EXPECT_EQ(kAnnounceLanguage.PositionOf(0x00), 1);
+    EXPECT_EQ(kAnnounceLanguage.PositionOf(0x01), 2);
+    EXPECT_EQ(kAnnounceLanguage.PositionOf(0x05), 0);
+    EXPECT_EQ(kAnnounceLanguage.StoredAt(0), 0xFF);
+    EXPECT_EQ(kAnnounceLanguage.StoredAt(1), 0x00);
+    EXPECT_EQ(kAnnounceLanguage.StoredAt(2), 0x01);
 }
 
 TEST(AlertTonePlaces, SlotsSkipBits4And5OfTheThirdByte) {

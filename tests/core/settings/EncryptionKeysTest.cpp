@@ -75,7 +75,7 @@ TEST_F(EncryptionKeysTest, AddNamesTheKeyAfterTheFirstFreeNumber) {
     ASSERT_TRUE(keys.CommitName(1, "Alpha"));
     const auto added = keys.Add();
     ASSERT_TRUE(added);
-    EXPECT_EQ(added.row, 4);
+    EXPECT_EQ(added.next, 4);
     EXPECT_EQ(keys.Name(4), "Encrypt 1");
     EXPECT_EQ(keys.Key(4), "00000004");
     // Adding leaves the channels alone.
@@ -87,7 +87,7 @@ TEST_F(EncryptionKeysTest, InsertMovesKeysAndTheChannelsThatUseThem) {
     keys.CommitKey(2, "0");  // eight zeros: must survive the move as they are
     const auto inserted = keys.Insert(2);
     ASSERT_TRUE(inserted);
-    EXPECT_EQ(inserted.row, 2);
+    EXPECT_EQ(inserted.next, 2);
     ASSERT_EQ(keys.Count(), 4);
     EXPECT_EQ(keys.Name(2), "Encrypt 4");
     EXPECT_EQ(keys.Key(2), "00000002");
@@ -109,7 +109,7 @@ TEST_F(EncryptionKeysTest, DeleteDropsTheKeyFromChannelsAndClearsTheLastEntry) {
     const EncryptionKeys keys(Document());
     const auto deleted = keys.Delete(2);
     ASSERT_TRUE(deleted);
-    EXPECT_EQ(deleted.row, 2);
+    EXPECT_EQ(deleted.next, 2);
     ASSERT_EQ(keys.Count(), 2);
     EXPECT_EQ(keys.Name(2), "Encrypt 3");
     EXPECT_EQ(keys.Key(2), "00000003");

@@ -15,12 +15,12 @@ TEST(KeyFunctionChoice, PositionsAndCodesFollowTheOfferedCodes) {
     };
     for (const Case& c : {Case{0, 0xFF}, Case{1, 3}, Case{6, 8}, Case{7, 10}, Case{11, 14},
                           Case{16, 19}, Case{17, 24}, Case{20, 27}}) {
-        EXPECT_EQ(KeyFunctionCode(c.position), c.code) << c.position;
-        EXPECT_EQ(KeyFunctionPosition(c.code), c.position) << int(c.code);
+        EXPECT_EQ(kKeyFunction.StoredAt(c.position), c.code) << c.position;
+        EXPECT_EQ(kKeyFunction.PositionOf(c.code), c.position) << int(c.code);
     }
     // A position past the list stores no function.
-    EXPECT_EQ(KeyFunctionCode(21), kNoKeyFunction);
-    EXPECT_EQ(KeyFunctionCode(-1), kNoKeyFunction);
+    EXPECT_EQ(kKeyFunction.StoredAt(21), kNoKeyFunction);
+    EXPECT_EQ(kKeyFunction.StoredAt(-1), kNoKeyFunction);
 }
 
 TEST(KeyFunctionChoice, StoredBytesOutsideTheOfferedCodesShowANeighbour) {
@@ -31,7 +31,7 @@ TEST(KeyFunctionChoice, StoredBytesOutsideTheOfferedCodesShowANeighbour) {
     // Unoffered codes show the nearest offered code below them; bytes outside 1..27 show 0.
     for (const Case& c : {Case{0x00, 0}, Case{0x01, 0}, Case{0x02, 0}, Case{0x09, 6},
                           Case{0x14, 16}, Case{0x17, 16}, Case{0x1C, 0}, Case{0xFF, 0}}) {
-        EXPECT_EQ(KeyFunctionPosition(c.stored), c.position) << int(c.stored);
+        EXPECT_EQ(kKeyFunction.PositionOf(c.stored), c.position) << int(c.stored);
     }
 }
 

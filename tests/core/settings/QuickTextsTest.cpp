@@ -53,18 +53,18 @@ TEST_F(QuickTextsTest, AddInsertAndDelete) {
 
     const auto added = texts.Add();
     ASSERT_TRUE(added);
-    EXPECT_EQ(added.row, 4);
+    EXPECT_EQ(added.next, 4);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"A", "B", "C", ""}));
     EXPECT_EQ(Image()[0x8032], 4);
 
     const auto inserted = texts.Insert(2);
     ASSERT_TRUE(inserted);
-    EXPECT_EQ(inserted.row, 2);
+    EXPECT_EQ(inserted.next, 2);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"A", "", "B", "C", ""}));
 
     const auto deleted = texts.Delete(1);
     ASSERT_TRUE(deleted);
-    EXPECT_EQ(deleted.row, 1);
+    EXPECT_EQ(deleted.next, 1);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"", "B", "C", ""}));
     const auto freed = Image().begin() + QuickTextLayout::Address(5);
     EXPECT_TRUE(std::all_of(freed, freed + 32, [](std::uint8_t b) { return b == 0; }));
@@ -75,7 +75,7 @@ TEST_F(QuickTextsTest, DeletingTheLastRowSelectsTheNewLastRow) {
     Fill({"A", "B", "C"});
     const auto deleted = texts.Delete(3);
     ASSERT_TRUE(deleted);
-    EXPECT_EQ(deleted.row, 2);
+    EXPECT_EQ(deleted.next, 2);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"A", "B"}));
     const auto freed = Image().begin() + QuickTextLayout::Address(3);
     EXPECT_TRUE(std::all_of(freed, freed + 32, [](std::uint8_t b) { return b == 0; }));

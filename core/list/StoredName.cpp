@@ -1,4 +1,4 @@
-#include "core/sections/contact/StoredName.h"
+#include "core/list/StoredName.h"
 
 #include <array>
 #include <cstdint>
@@ -7,9 +7,9 @@
 
 namespace vorn {
 
-std::string AsStoredName(std::string_view text) {
+std::string NameAsStored(std::string_view name) {
     std::array<std::uint8_t, kNameFieldSize> field{};
-    WriteNameField(text, field);
+    WriteNameField(name, field);
     return ReadNameField(field);
 }
 

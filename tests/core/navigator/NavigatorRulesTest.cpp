@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include "core/sections/channel/ZoneRecord.h"
 #include "core/sections/contact/ReceiveGroupRecord.h"
 #include "core/sections/scan/ScanListRecord.h"
+#include "tests/support/SettingsFolder.h"
 
 namespace vorn {
 namespace {
@@ -18,9 +18,7 @@ namespace {
 class TreeTexts : public ::testing::Test {
 protected:
     LanguageTable Texts(const std::string& keys) {
-        const auto path = std::filesystem::path(folder_.path().toStdString()) / "t.lang";
-        std::ofstream(path) << "[TreeMainMenu]\n" << keys;
-        return LanguageTable(path);
+        return LanguageTable(folder_.Write("t.lang", "[TreeMainMenu]\n" + keys));
     }
     static std::string AllKeys(int last) {
         std::string keys;
@@ -33,7 +31,7 @@ protected:
         for (const auto& n : nodes) numbers.push_back(n.node);
         return numbers;
     }
-    QTemporaryDir folder_;
+    test::TempDir folder_;
 };
 
 TEST_F(TreeTexts, QuickTextAndDisplayNodesBelongToTwoModels) {

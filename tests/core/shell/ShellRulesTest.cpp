@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <fstream>
 
 #include "core/shell/BandList.h"
@@ -8,6 +7,7 @@
 #include "core/shell/CommandLine.h"
 #include "core/shell/FrameTexts.h"
 #include "core/shell/MenuCommands.h"
+#include "tests/support/SettingsFolder.h"
 
 namespace vorn {
 namespace {
@@ -15,11 +15,9 @@ namespace {
 class TextFiles : public ::testing::Test {
 protected:
     std::filesystem::path Write(const char* name, const std::string& text) {
-        const auto path = std::filesystem::path(folder_.path().toStdString()) / name;
-        std::ofstream(path) << text;
-        return path;
+        return folder_.Write(name, text);
     }
-    QTemporaryDir folder_;
+    test::TempDir folder_;
 };
 
 using FrameTexts = TextFiles;

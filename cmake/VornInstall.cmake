@@ -29,7 +29,7 @@ endif()
 
 # The manual pages are made from the programs' own --help, so they cannot drift from it.
 find_program(VORN_HELP2MAN help2man)
-if(VORN_HELP2MAN)
+if(VORN_HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
     set(manual_pages vorn-cli)
     set(manual_names "headless tool for Vorn codeplug files and radios")
     if(VORN_WITH_QT)

@@ -60,9 +60,10 @@ std::filesystem::path UserConfigDirectory(Platform platform, const EnvironmentLo
         case Platform::Linux:
             break;
     }
-    // XDG: a relative XDG_CONFIG_HOME is invalid and ignored.
+    // XDG: a relative XDG_CONFIG_HOME is invalid and ignored. Absolute in the POSIX sense, whatever
+    // system the program itself runs on.
     const auto configHome = FromEnvironment(environment, "XDG_CONFIG_HOME");
-    if (configHome.is_absolute()) return configHome / "vorn";
+    if (configHome.string().starts_with('/')) return configHome / "vorn";
     const auto home = FromEnvironment(environment, "HOME");
     return home.empty() ? home : home / ".config" / "vorn";
 }

@@ -184,12 +184,13 @@ TEST_F(TransferCommandsTest, AShortFileIsNeverWrittenToTheRadio) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trace), {}), "");
 }
 
-// The line goes right after the radio was sent the new model name: nobody knows whether it took
-// it, so the message says so instead of claiming that nothing changed.
+// The radio takes the new model name but its answer never comes: nobody knows whether it took it,
+// so the message says so instead of claiming that nothing changed.
 TEST_F(TransferCommandsTest, AModelWriteCutOffAfterTheNewNameSaysTheModelMayHaveChanged) {
-    // PROGRAM and identify, then MODEL-W, identify, query, version, begin and the new name.
+    // Answered: PROGRAM and identify, then MODEL-W, identify, query, version and begin; the new
+    // name is taken in silence.
     RadioSimProcess radio(
-        {"--model", "RM350", "--hang-up-after", "8", "--trace", File("radio.trace")});
+        {"--model", "RM350", "--silent-after", "7", "--trace", File("radio.trace")});
     MapPort(1, radio.Device());
     ASSERT_EQ(Cli({"new", File("new.dat")}).code, kExitOk);
 
@@ -199,8 +200,8 @@ TEST_F(TransferCommandsTest, AModelWriteCutOffAfterTheNewNameSaysTheModelMayHave
     const std::string trace(std::istreambuf_iterator<char>(traceFile), {});
     if (trace.find("SET-MODEL") == std::string::npos) {
         // A machine so loaded that a reply came late makes the search repeat a handshake, and
-        // the radio hangs up before the new name: not the case this test is about.
-        GTEST_SKIP() << "the radio hung up before the new model name\n" << trace;
+        // the radio falls silent before the new name: not the case this test is about.
+        GTEST_SKIP() << "the radio fell silent before the new model name\n" << trace;
     }
 
     EXPECT_EQ(run.code, kExitModelUnknown) << run.err;

@@ -81,7 +81,8 @@ TEST_F(InstalledLayout, FirstRunCopiesTheDefaultsAndLaterRunsKeepTheUsersFile) {
     ASSERT_EQ(PrepareUserSettings(location), "");
     EXPECT_EQ(Contents(location.settingsFile), Contents(data() / "setting.ini"));
 
-    std::ofstream(location.settingsFile) << "[setup]\nmodel=RM350\nlanguage=chinese\n";
+    std::ofstream(location.settingsFile, std::ios::binary)
+        << "[setup]\nmodel=RM350\nlanguage=chinese\n";
     ASSERT_EQ(PrepareUserSettings(location), "");
     EXPECT_EQ(Contents(location.settingsFile), "[setup]\nmodel=RM350\nlanguage=chinese\n");
 }

@@ -161,19 +161,19 @@ TEST_F(TransferDialogTest, AnotherModelIsOverwrittenOnOkAndTheWriteRunsAgain) {
     EXPECT_EQ(Count(trace, "WRITE"), 523);
 }
 
-// The line goes right after the new model name went out: the dialog says the radio may now carry
-// the model and asks for a read, since nobody knows whether it took the name.
+// The new model name gets no answer: the dialog says the radio may now carry the model and asks
+// for a read, since nobody knows whether it took the name.
 TEST_F(TransferDialogTest, AModelWriteCutOffAfterTheNewNameSaysTheModelMayHaveChanged) {
     RadioSimProcess radio(
-        {"--model", "RM350", "--hang-up-after", "8", "--trace", PathOf("radio.trace")});
+        {"--model", "RM350", "--silent-after", "7", "--trace", PathOf("radio.trace")});
     MapPort(1, radio.Device());
     auto dialog = Dialog(kDirectionWrite);
     messages_.Answer(MessageAnswer::Ok);
 
     EXPECT_EQ(RunUntilClosed(*dialog), QDialog::Rejected);
     if (Count(TraceLines(PathOf("radio.trace")), "SET-MODEL") == 0) {
-        // A late reply on a loaded machine repeats a handshake: the radio hangs up too early.
-        GTEST_SKIP() << "the radio hung up before the new model name";
+        // A late reply on a loaded machine repeats a handshake: the radio falls silent too early.
+        GTEST_SKIP() << "the radio fell silent before the new model name";
     }
 
     const auto shown = Shown();

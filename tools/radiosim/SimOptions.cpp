@@ -38,6 +38,7 @@ const char* SimUsage() {
            "  --wrong-address ADDR     answer the read block at ADDR with the next block\n"
            "  --wrong-address-times N  ... only the first N times it is asked for\n"
            "  --garbage-after N        answer N frames, then reply with random bytes\n"
+           "  --silent-after N         answer N frames, then take frames without answering\n"
            "  --hang-up-after N        answer N frames, then drop the line and end\n"
            "  --slow MS                send every reply MS milliseconds late\n"
            "  --garbage-start N        where the random garbage bytes start (default 1)\n";
@@ -111,6 +112,9 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
         } else if (name == "--garbage-after") {
             ok = number(parsed, 10);
             options.garbageAfter = parsed;
+        } else if (name == "--silent-after") {
+            ok = number(parsed, 10);
+            options.silentAfter = parsed;
         } else if (name == "--hang-up-after") {
             ok = number(parsed, 10);
             options.hangUpAfter = parsed;

@@ -23,6 +23,7 @@ struct SimOptions {
     bool silent = false;
     CodeplugFaults codeplug;
     std::optional<long> garbageAfter;  // frames answered normally before replies turn to garbage
+    std::optional<long> silentAfter;   // frames answered before the radio stops answering
     std::optional<long> hangUpAfter;   // frames answered before the line is dropped
     int slowMs = 0;                    // every reply this much late
     unsigned garbageStart = 1;  // starts the random garbage bytes

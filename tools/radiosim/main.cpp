@@ -142,7 +142,9 @@ int Run(const SimOptions& options) {
             if (frame.reply.kind == "GARBAGE") continue;
             ++answered;
             std::vector<std::uint8_t> reply = frame.reply.bytes;
-            if (options.silent) reply.clear();
+            if (options.silent || (options.silentAfter && answered > *options.silentAfter)) {
+                reply.clear();
+            }
             if (options.garbageAfter && answered > *options.garbageAfter) {
                 reply = Garbage(random, reply.size());
             }

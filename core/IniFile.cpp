@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -57,6 +58,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // The lines of each file read so far, kept while the file's size and modification time stay
 // the same: lookups come many times a second (the status bar) and must not re-read the disk.
+// A file changed within the file system's time resolution of being read may change again
+// without a new time, so it is read again until its time lies well before the read.
 // Shared by every thread that reads settings (the transfer worker among them).
 class LineCache {
 public:
@@ -68,7 +71,11 @@ public:
         const auto size = error ? 0 : std::filesystem::file_size(path, error);
         std::lock_guard lock(mutex_);
         auto& entry = entries_[path.string()];
-        if (!error && entry.lines && entry.time == time && entry.size == size) return entry.lines;
+        if (!error && entry.lines && entry.time == time && entry.size == size &&
+            time + kTimeResolution < entry.readAt) {
+            return entry.lines;
+        }
+        entry.readAt = std::filesystem::file_time_type::clock::now();
         entry.lines = std::make_shared<const std::vector<std::string>>(SplitLines(ReadAll(path)));
         entry.time = error ? std::filesystem::file_time_type{} : time;
         entry.size = size;
@@ -86,8 +93,10 @@ public:
     }
 
 private:
+    static constexpr auto kTimeResolution = std::chrono::seconds(2);
     struct Entry {
         std::filesystem::file_time_type time;
+        std::filesystem::file_time_type readAt;
         std::uintmax_t size = 0;
         Lines lines;
     };

@@ -120,6 +120,7 @@ TEST_F(DocumentTest, EmptyAndShortFilesAreRefusedAndTheDocumentStaysAsItWas) {
     EXPECT_EQ(Document().Load(longer), CPcSoftwareDoc::LoadResult::Loaded);
 }
 
+#ifndef _WIN32  // pipes and link loops are POSIX file kinds
 // Folders, pipes and link loops are refused with their cause, before anything tries to read them
 // (a pipe would block the reader for ever).
 TEST_F(DocumentTest, WhatIsNotAnOrdinaryFileIsRefusedWithItsCause) {
@@ -143,6 +144,7 @@ TEST_F(DocumentTest, WhatIsNotAnOrdinaryFileIsRefusedWithItsCause) {
     EXPECT_STREQ(FileProblemKey(FileProblem::Folder), "IDS_ERROR_NOTAFILE");
     EXPECT_STREQ(FileProblemKey(FileProblem::LinkLoop), "IDS_ERROR_LINKLOOP");
 }
+#endif
 
 TEST_F(DocumentTest, MissingFileIsUnreadableAndChangesNothing) {
     const auto before = Image();

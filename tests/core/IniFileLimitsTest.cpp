@@ -21,11 +21,12 @@ protected:
 
 TEST_F(IniFileLimitsTest, AnUnchangedFileIsServedFromMemoryAndAChangedOneReadAgain) {
     const auto path = dir_.Write("setting.ini", "[setup]\nmodel=RM310\n");
+    const auto time = fs::last_write_time(path) - std::chrono::seconds(10);
+    fs::last_write_time(path, time);
     const IniFile file(path);
     EXPECT_EQ(file.ReadText("setup", "model", "", 261), "RM310");
 
     // Same size, same modification time: the lines in memory stand.
-    const auto time = fs::last_write_time(path);
     dir_.Write("setting.ini", "[setup]\nmodel=RM430\n");
     fs::last_write_time(path, time);
     EXPECT_EQ(file.ReadText("setup", "model", "", 261), "RM310");
@@ -62,6 +63,7 @@ TEST_F(IniFileLimitsTest, AnOverlongLineIsSkippedAndReportedWhileTheRestIsRead) 
     EXPECT_EQ(file.Problem(), FileProblem::LongLine);
 }
 
+#ifndef _WIN32  // pipes are a POSIX file kind
 // A pipe or a folder in place of a settings or language file would block or read as nothing.
 TEST_F(IniFileLimitsTest, PipesAndFoldersReadAsEmptyWithoutBlocking) {
     ASSERT_EQ(::mkfifo((dir_.Path() / "english.lang").c_str(), 0600), 0);
@@ -78,6 +80,7 @@ TEST_F(IniFileLimitsTest, PipesAndFoldersReadAsEmptyWithoutBlocking) {
     EXPECT_EQ(troubles[0].path, dir_.Path() / "english.lang");
     EXPECT_EQ(troubles[0].problem, FileProblem::NotRegular);
 }
+#endif
 
 }  // namespace
 }  // namespace vorn

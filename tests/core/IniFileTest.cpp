@@ -10,13 +10,6 @@
 namespace vorn {
 namespace {
 
-std::string Content(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class IniFileTest : public ::testing::Test {
 protected:
     test::TempDir dir_;
@@ -78,7 +71,7 @@ TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherLine) {
     ASSERT_TRUE(ini.WriteText("setup", "com", "5"));
     ASSERT_TRUE(ini.WriteText("setup", "language", "english"));
     ASSERT_TRUE(ini.WriteText("ports", "com5", "/dev/ttyUSB4"));
-    EXPECT_EQ(Content(path),
+    EXPECT_EQ(test::FileContent(path),
               "; shipped settings\r\n"
               "[setup]\r\n"
               "model=RM310\r\n"

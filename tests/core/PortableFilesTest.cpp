@@ -15,13 +15,6 @@
 namespace vorn {
 namespace {
 
-std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::size_t EntriesIn(const std::filesystem::path& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
@@ -62,7 +55,7 @@ TEST(SafeSave, ReplacesAnExistingFileWholeAndLeavesNothingBeside) {
         if (!old.empty()) folder.Write("codeplug.dat", old);
         const std::string content = "new content\nwith\r\nline ends kept\n";
         ASSERT_TRUE(WriteFileReplacing(file, std::string_view(content))) << old.size();
-        EXPECT_EQ(Contents(file), content);
+        EXPECT_EQ(test::FileContent(file), content);
         EXPECT_EQ(EntriesIn(folder.Path()), 1u);
     }
 }
@@ -74,7 +67,7 @@ TEST(SafeSave, WorksInAFolderWithANameBeyondAscii) {
     const auto file = folder / std::filesystem::path(u8"\u9891\u9053.dat");
     ASSERT_TRUE(WriteFileReplacing(file, std::string_view("first")));
     ASSERT_TRUE(WriteFileReplacing(file, std::string_view("second")));
-    EXPECT_EQ(Contents(file), "second");
+    EXPECT_EQ(test::FileContent(file), "second");
     EXPECT_EQ(EntriesIn(folder), 1u);
 }
 
@@ -89,10 +82,10 @@ TEST(SafeSave, AFileHeldOpenByAReaderIsReplacedOrKeptWhole) {
     const bool replaced = WriteFileReplacing(file, std::string_view("new content"));
 #ifdef _WIN32
     EXPECT_FALSE(replaced);
-    EXPECT_EQ(Contents(file), "old content");
+    EXPECT_EQ(test::FileContent(file), "old content");
 #else
     EXPECT_TRUE(replaced);
-    EXPECT_EQ(Contents(file), "new content");
+    EXPECT_EQ(test::FileContent(file), "new content");
 #endif
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
@@ -119,7 +112,7 @@ TEST(UserSettingsFolder, FirstRunCopiesTheDefaultsIntoThisSystemsUserFolder) {
     EXPECT_TRUE(location.installed);
     EXPECT_EQ(location.settingsFile, expected);
     ASSERT_EQ(PrepareUserSettings(location), "");
-    EXPECT_EQ(Contents(expected), "[setup]\nmodel=RM310\n");
+    EXPECT_EQ(test::FileContent(expected), "[setup]\nmodel=RM310\n");
 }
 
 }  // namespace

@@ -12,18 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Content(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class SafeFileTest : public ::testing::Test {
 protected:
     test::TempDir dir_;
 };
 
+#ifndef _WIN32  // symbolic links and POSIX permission bits
 // Saving through a symbolic link reaches the file it leads to; the link stays a link.
 TEST_F(SafeFileTest, ALinkIsWrittenThroughToItsTarget) {
     fs::create_directory(dir_.Path() / "real");
@@ -33,7 +27,7 @@ TEST_F(SafeFileTest, ALinkIsWrittenThroughToItsTarget) {
     ASSERT_TRUE(WriteFileReplacing(dir_.Path() / "link.dat", std::string_view("new")));
 
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_.Path() / "link.dat")));
-    EXPECT_EQ(Content(target), "new");
+    EXPECT_EQ(test::FileContent(target), "new");
 }
 
 // A codeplug holds encryption keys: a private file stays private after a save.
@@ -43,7 +37,7 @@ TEST_F(SafeFileTest, TheReplacedFileKeepsItsPermissions) {
 
     ASSERT_TRUE(WriteFileReplacing(path, std::string_view("new")));
 
-    EXPECT_EQ(Content(path), "new");
+    EXPECT_EQ(test::FileContent(path), "new");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -56,9 +50,11 @@ TEST_F(SafeFileTest, AReadOnlyFileIsRefusedAndLeftAsItWas) {
 
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.kind, WriteOutcome::Kind::ReadOnly);
-    EXPECT_EQ(Content(path), "old");
+    EXPECT_EQ(test::FileContent(path), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 }
+
+#endif
 
 // A save killed mid-write leaves "<name>.vorn-tmp-<n>"; the next save of that file clears it,
 // and leaves the temporary copies of other files alone.

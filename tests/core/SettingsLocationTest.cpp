@@ -20,13 +20,6 @@ EnvironmentLookup Environment(std::map<std::string, std::string> values) {
     };
 }
 
-std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A prefix with bin/ and share/vorn/ as an installation lays them out, and a user's home.
 class InstalledLayout : public ::testing::Test {
 protected:
@@ -79,12 +72,12 @@ TEST_F(InstalledLayout, WithoutPackagedDefaultsTheMissingFileIsBesideTheProgram)
 TEST_F(InstalledLayout, FirstRunCopiesTheDefaultsAndLaterRunsKeepTheUsersFile) {
     const auto location = Locate();
     ASSERT_EQ(PrepareUserSettings(location), "");
-    EXPECT_EQ(Contents(location.settingsFile), Contents(data() / "setting.ini"));
+    EXPECT_EQ(test::FileContent(location.settingsFile), test::FileContent(data() / "setting.ini"));
 
     std::ofstream(location.settingsFile, std::ios::binary)
         << "[setup]\nmodel=RM350\nlanguage=chinese\n";
     ASSERT_EQ(PrepareUserSettings(location), "");
-    EXPECT_EQ(Contents(location.settingsFile), "[setup]\nmodel=RM350\nlanguage=chinese\n");
+    EXPECT_EQ(test::FileContent(location.settingsFile), "[setup]\nmodel=RM350\nlanguage=chinese\n");
 }
 
 TEST_F(InstalledLayout, FirstRunReportsAHomeItCannotWrite) {
